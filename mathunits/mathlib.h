@@ -1,0 +1,4 @@
+#pragma once
+
+// The numeric library of the product family: include this rather than its parts.
+#include "mathlib_numeric.h"
