@@ -14,6 +14,8 @@ public:
     ZelLength& operator=(const ZelLength& other) = default;
     using ZelCoordinate::operator=;
     using ZelCoordinate::IsIdentical;
+    using ZelCoordinate::operator==;
+    using ZelCoordinate::operator!=;
 
     virtual bool IsIdentical(const ZelLength& other) const;
 
