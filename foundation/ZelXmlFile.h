@@ -54,7 +54,9 @@ private:
     QString m_PendingAttributes;
 
 public:
-    // Public so that line readers can ask it whether the end is reached.
+    // Public so that line readers can reach the file itself. Note that
+    // m_File.atEnd() turns true as soon as the stream has buffered the rest of
+    // the file; whether lines remain to be read is the stream's atEnd().
     QFile m_File;
 };
 
