@@ -1,0 +1,32 @@
+#ifndef BRENNIX_THRUSTCURVESORT_H
+#define BRENNIX_THRUSTCURVESORT_H
+
+// Orders a motor's curve samples by time exactly as the motor's exchange sort does (for every
+// position, each later sample with a strictly smaller time is swapped in), including the order
+// that sort leaves among samples of equal time, but without its quadratic cost on curves that are
+// in order or nearly so: the editor sorts after every point it changes.
+
+#include <vector>
+
+struct ThrustCurveSample
+{
+    double t;
+    double f;
+    double m;
+    double cg;
+};
+
+namespace ThrustCurveSort {
+
+// True when the exchange sort would change nothing: no time is smaller than an earlier one.
+bool IsInExchangeOrder(const std::vector<ThrustCurveSample>& samples);
+
+// The exchange sort itself, quadratic: the reference the faster paths must agree with.
+void ExchangeSort(std::vector<ThrustCurveSample>& samples);
+
+// Same result as ExchangeSort: linear on an ordered curve, about linear with one moved sample.
+void Sort(std::vector<ThrustCurveSample>& samples);
+
+} // namespace ThrustCurveSort
+
+#endif // BRENNIX_THRUSTCURVESORT_H
