@@ -3,3 +3,4 @@
 // The numeric library of the product family: include this rather than its parts.
 #include "mathlib_numeric.h"
 #include "mathlib_geometry.h"
+#include "mathlib_minimize.h"
