@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QBuffer>
-#include <QDomDocument>
+#include <QXmlDefaultHandler>
+#include <QXmlSimpleReader>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -66,17 +67,49 @@ public:
     int Write(const QString&) override { return -1; }
 };
 
-// Parses the text with Qt's XML reader; a null element when it is not well-formed.
-QDomElement parsedRoot(const QString& xml)
+// What Qt's SAX reader, which the settings and motor readers use, reports
+// for the root element's attributes and for the text of its children.
+class RecordingHandler : public QXmlDefaultHandler
 {
-    static QDomDocument document; // kept alive for the returned element
-    QString error;
-    int line = 0;
-    if (!document.setContent(xml, &error, &line)) {
-        qWarning("parse failed at line %d: %s", line, qPrintable(error));
-        return QDomElement();
+public:
+    bool startElement(const QString&, const QString&, const QString& qName,
+                      const QXmlAttributes& attributes) override
+    {
+        if (depth++ == 0) {
+            for (int i = 0; i < attributes.count(); ++i)
+                rootAttributes.insert(attributes.qName(i), attributes.value(i));
+        }
+        current.clear();
+        element = qName;
+        return true;
     }
-    return document.documentElement();
+    bool endElement(const QString&, const QString&, const QString&) override
+    {
+        if (--depth == 1)
+            childTexts.insert(element, current);
+        return true;
+    }
+    bool characters(const QString& text) override
+    {
+        current += text;
+        return true;
+    }
+
+    int depth = 0;
+    QString element;
+    QString current;
+    QHash<QString, QString> rootAttributes;
+    QHash<QString, QString> childTexts;
+};
+
+bool parseWithSax(const QString& xml, RecordingHandler& handler)
+{
+    QXmlInputSource source;
+    source.setData(xml);
+    QXmlSimpleReader reader;
+    reader.setContentHandler(&handler);
+    reader.setErrorHandler(&handler);
+    return reader.parse(&source);
 }
 
 } // namespace
@@ -335,10 +368,10 @@ void TestXmlWriters::specialTextsSurviveTheReader()
     xml.WriteElementEnd(QStringLiteral("engine"), 1);
     xml.flush();
 
-    const QDomElement root = parsedRoot(out);
-    QVERIFY2(!root.isNull(), qPrintable(out));
-    QCOMPARE(root.attribute(QStringLiteral("mfg")), value);
-    QCOMPARE(root.firstChildElement(QStringLiteral("comments")).text(), value);
+    RecordingHandler handler;
+    QVERIFY2(parseWithSax(out, handler), qPrintable(out));
+    QCOMPARE(handler.rootAttributes.value(QStringLiteral("mfg")), value);
+    QCOMPARE(handler.childTexts.value(QStringLiteral("comments")), value);
 }
 
 void TestXmlWriters::refusesEmptyNames_data()
