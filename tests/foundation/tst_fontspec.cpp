@@ -282,6 +282,13 @@ void TestFontSpec::setsSizeWithoutPainter()
         QCOMPARE(font.pointSizeF(), pointSize);
     else
         QCOMPARE(font.pixelSize(), pixelSize);
+
+    // A painter that paints on nothing has no device to measure: the same.
+    QPainter inactive;
+    QFont other;
+    other.setPointSize(7);
+    spec.get(other, &inactive);
+    QCOMPARE(other, font);
 }
 
 void TestFontSpec::setsSizeOnPainterDevice_data()
