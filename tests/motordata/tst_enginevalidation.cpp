@@ -1,0 +1,249 @@
+// Motor validation, the RASP limits, manufacturer codes, code and diameter matches.
+
+#include <QtTest>
+
+#include <functional>
+
+#include "CEngine.h"
+
+using EngineChange = std::function<void(CEngine&)>;
+Q_DECLARE_METATYPE(EngineChange)
+
+namespace {
+
+const char* const kMessages[] = {
+    "The engine code must not be blank.",
+    "The engine diameter must be greater than zero.",
+    "The engine length must be greater than zero.",
+    "At least one ejection delay must be specified.",
+    "The propellant mass must be greater than zero.",
+    "The initial engine mass must be greater than zero.",
+    "Prop. mass (kg) cannot exceed Init. mass (kg).",
+    "The engine manufacturer must not be blank.",
+    "At least three thrust/time entries must be specified.",
+};
+
+QString messages(std::initializer_list<int> numbers)
+{
+    QString text;
+    for (int n : numbers)
+        text += QString::fromLatin1(kMessages[n - 1]) + QLatin1Char('\n');
+    return text;
+}
+
+// A complete motor that RASP can carry: (0, 0), (0.1, 10), (1.5, 0).
+void completeMotor(CEngine& motor)
+{
+    motor.SetCode("C6");
+    motor.SetMfg("Estes");
+    motor.SetDiameter(18, 1);
+    motor.SetLength(70, 1);
+    motor.SetDelays(QVector<int>{3, 5});
+    motor.SetPropMass(10.8, 2);
+    motor.SetInitMass(23.1, 2);
+    motor.InitThrustData(0.1, 10, 1.5);
+}
+
+void setCurve(CEngine& motor, const QVector<QPair<double, double>>& points)
+{
+    motor.ClearThrustData();
+    for (const auto& p : points) {
+        auto* point = new CEngineDataPoint;
+        point->SetTime(p.first);
+        point->SetThrust(p.second, 0);
+        motor.GetData().append(point);
+    }
+}
+
+} // namespace
+
+class TestEngineValidation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newMotorFailsEveryCheckButTheMassOrder();
+    void completeMotorLeavesTextUnchanged();
+    void eachCheck_data();
+    void eachCheck();
+    void raspLimits_data();
+    void raspLimits();
+    void longManufacturerNames_data();
+    void longManufacturerNames();
+    void isCode();
+    void diameterMatch();
+};
+
+void TestEngineValidation::newMotorFailsEveryCheckButTheMassOrder()
+{
+    CEngine motor;
+    QString text = QStringLiteral("old");
+    QVERIFY(!motor.Validate(text));
+    QCOMPARE(text, messages({1, 2, 3, 4, 5, 6, 8, 9}));
+}
+
+void TestEngineValidation::completeMotorLeavesTextUnchanged()
+{
+    CEngine motor;
+    completeMotor(motor);
+    QString text = QStringLiteral("untouched");
+    QVERIFY(motor.Validate(text));
+    QCOMPARE(text, QStringLiteral("untouched"));
+}
+
+void TestEngineValidation::eachCheck_data()
+{
+    QTest::addColumn<EngineChange>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("code") << EngineChange([](CEngine& m) { m.SetCode(""); }) << messages({1});
+    QTest::newRow("diameter") << EngineChange([](CEngine& m) { m.SetDiameter(-1, 1); }) << messages({2});
+    QTest::newRow("length") << EngineChange([](CEngine& m) { m.SetLength(0, 1); }) << messages({3});
+    QTest::newRow("delays") << EngineChange([](CEngine& m) { m.ClearDelays(); }) << messages({4});
+    // A zero propellant mass fails only its own check: 0 is not more than the initial mass.
+    QTest::newRow("propellant") << EngineChange([](CEngine& m) { m.SetPropMass(0, 2); }) << messages({5});
+    // A zero initial mass is also below the propellant mass.
+    QTest::newRow("initial") << EngineChange([](CEngine& m) { m.SetInitMass(0, 2); }) << messages({6, 7});
+    QTest::newRow("initial below propellant")
+        << EngineChange([](CEngine& m) { m.SetInitMass(10, 2); m.SetPropMass(12, 2); }) << messages({7});
+    QTest::newRow("masses equal") << EngineChange([](CEngine& m) { m.SetInitMass(12, 2); m.SetPropMass(12, 2); })
+                                  << QString();
+    QTest::newRow("manufacturer") << EngineChange([](CEngine& m) { m.SetMfg(""); }) << messages({8});
+    QTest::newRow("two points") << EngineChange([](CEngine& m) { m.RemoveThrustData(2); }) << messages({9});
+    QTest::newRow("several") << EngineChange([](CEngine& m) { m.SetMfg(""); m.SetCode(""); m.SetLength(0, 1); })
+                             << messages({1, 3, 8});
+}
+
+void TestEngineValidation::eachCheck()
+{
+    QFETCH(EngineChange, change);
+    QFETCH(QString, expected);
+    CEngine motor;
+    completeMotor(motor);
+    change(motor);
+    QString text = QStringLiteral("old");
+    QCOMPARE(motor.Validate(text), expected.isEmpty());
+    QCOMPARE(text, expected.isEmpty() ? QStringLiteral("old") : expected);
+}
+
+void TestEngineValidation::raspLimits_data()
+{
+    QTest::addColumn<EngineChange>("change");
+    QTest::addColumn<bool>("exceeds");
+    QTest::newRow("complete motor") << EngineChange([](CEngine&) {}) << false;
+    QTest::newRow("mass curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcMass(false); }) << true;
+    QTest::newRow("CG curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcCG(false); }) << true;
+    QTest::newRow("throat") << EngineChange([](CEngine& m) { m.SetThroatDia(1, 1); }) << true;
+    QTest::newRow("exit") << EngineChange([](CEngine& m) { m.SetExitDia(0.1, 1); }) << true;
+    QTest::newRow("hybrid") << EngineChange([](CEngine& m) { m.SetType(4u); }) << true;
+    QTest::newRow("unspecified with value") << EngineChange([](CEngine& m) { m.SetType(1u); }) << false;
+    QTest::newRow("64 points") << EngineChange([](CEngine& m) {
+        QVector<QPair<double, double>> points{{0, 0}};
+        for (int i = 1; i < 63; ++i)
+            points.append({0.01 * i, 5});
+        points.append({1, 0});
+        setCurve(m, points);
+    }) << false;
+    QTest::newRow("65 points") << EngineChange([](CEngine& m) {
+        QVector<QPair<double, double>> points{{0, 0}};
+        for (int i = 1; i < 64; ++i)
+            points.append({0.01 * i, 5});
+        points.append({1, 0});
+        setCurve(m, points);
+    }) << true;
+    // What the RASP layout cannot carry back.
+    QTest::newRow("no points") << EngineChange([](CEngine& m) { m.ClearThrustData(); }) << true;
+    QTest::newRow("origin only") << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}}); }) << true;
+    QTest::newRow("last thrust not zero") << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}, {0.1, 10}, {1, 5}}); })
+                                          << true;
+    QTest::newRow("zero thrust inside")
+        << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}, {0.1, 10}, {0.5, 0}, {0.7, 5}, {1, 0}}); }) << true;
+    QTest::newRow("zero thrust first, not at time 0")
+        << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 0}, {0.2, 10}, {1, 0}}); }) << true;
+    QTest::newRow("no origin") << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 10}, {1, 0}}); }) << false;
+    QTest::newRow("thrust at time 0") << EngineChange([](CEngine& m) { setCurve(m, {{0, 5}, {0.2, 10}, {1, 0}}); })
+                                      << false;
+    QTest::newRow("blank in code") << EngineChange([](CEngine& m) { m.SetCode("C6 5"); }) << true;
+    QTest::newRow("tab in code") << EngineChange([](CEngine& m) { m.SetCode("C6\t5"); }) << true;
+    QTest::newRow("line feed in code") << EngineChange([](CEngine& m) { m.SetCode("C6\n"); }) << true;
+}
+
+void TestEngineValidation::raspLimits()
+{
+    QFETCH(EngineChange, change);
+    QFETCH(bool, exceeds);
+    CEngine motor;
+    completeMotor(motor);
+    change(motor);
+    QCOMPARE(motor.ExceedsRASPLimitations(), exceeds);
+}
+
+void TestEngineValidation::longManufacturerNames_data()
+{
+    QTest::addColumn<QString>("mfg");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("E") << "E" << "Estes";
+    QTest::newRow("F") << "F" << "FSI";
+    QTest::newRow("A") << "A" << "Aerotech";
+    QTest::newRow("A-WL") << "A-WL" << "Aerotech";
+    QTest::newRow("A-M") << "A-M" << "Aerotech";
+    QTest::newRow("A-MWL") << "A-MWL" << "Aerotech";
+    QTest::newRow("V") << "V" << "Vulcan";
+    QTest::newRow("V-TR2") << "V-TR2" << "Vulcan";
+    QTest::newRow("P") << "P" << "Tavrel";
+    QTest::newRow("EM") << "EM" << "Ellis Mountain";
+    QTest::newRow("Q") << "Q" << "Quest";
+    QTest::newRow("QU") << "QU" << "Quest";
+    QTest::newRow("lower case") << "a" << "a";
+    QTest::newRow("full name") << "Estes" << "Estes";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("trailing blank") << "E " << "E ";
+}
+
+void TestEngineValidation::longManufacturerNames()
+{
+    QFETCH(QString, mfg);
+    QFETCH(QString, name);
+    CEngine motor;
+    motor.SetMfg(mfg);
+    QString out = QStringLiteral("junk");
+    motor.GetLongMfgName(out);
+    QCOMPARE(out, name);
+}
+
+void TestEngineValidation::isCode()
+{
+    CEngine motor;
+    motor.SetCode("C6");
+    QVERIFY(motor.IsCode("c6"));
+    QVERIFY(motor.IsCode("C6"));
+    QVERIFY(!motor.IsCode("C6-5"));
+    QVERIFY(!motor.IsCode(""));
+    QVERIFY(!motor.IsCode(nullptr));
+
+    CEngine blank;
+    QVERIFY(blank.IsCode(""));
+    QVERIFY(blank.IsCode(nullptr));
+    QVERIFY(!blank.IsCode("C6"));
+
+    // The given text is Latin-1.
+    CEngine accented;
+    accented.SetCode(QString::fromUtf8("É1"));
+    QVERIFY(accented.IsCode("\xe9" "1"));
+}
+
+void TestEngineValidation::diameterMatch()
+{
+    CEngine motor;
+    motor.SetDiameter(13, 1);
+    QVERIFY(motor.DiameterMatch(13));
+    QVERIFY(motor.DiameterMatch(14));
+    QVERIFY(!motor.DiameterMatch(18));
+    motor.SetDiameter(14, 1);
+    QVERIFY(motor.DiameterMatch(14));
+    QVERIFY(!motor.DiameterMatch(13));
+    motor.SetDiameter(18.0000001, 1);
+    QVERIFY(!motor.DiameterMatch(18));
+}
+
+QTEST_GUILESS_MAIN(TestEngineValidation)
+#include "tst_enginevalidation.moc"
