@@ -1,0 +1,31 @@
+#ifndef BRENNIX_CENGINE_DATA_PARSESTATE_H
+#define BRENNIX_CENGINE_DATA_PARSESTATE_H
+
+// Parse state of a motor's "data" element: every "eng-data" child becomes a new point appended to
+// the motor's curve in file order. Any other child ends the parse.
+
+#include <QList>
+
+#include "ZelXml_ParseState_Base.h"
+
+class CEngineDataPoint;
+
+class CEngine_Data_ParseState : public ZelXml_ParseState_Base
+{
+public:
+    // The list belongs to the motor; the state only appends to it.
+    CEngine_Data_ParseState(const QString& elementName, QList<CEngineDataPoint*>* points,
+                            ZelXml_ParseManager_Base* manager);
+
+    bool CanHandleElement(const QString& child) override;
+    ZelXml_ParseState_Base* GetNextState(const QString& child) override;
+    bool ProcessContent(const QString& name, const QString& text) override;
+    bool EndElement(const QString& name) override;
+
+    QList<CEngineDataPoint*>* collection() const { return m_pPoints; }
+
+private:
+    QList<CEngineDataPoint*>* m_pPoints;
+};
+
+#endif // BRENNIX_CENGINE_DATA_PARSESTATE_H

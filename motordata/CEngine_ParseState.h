@@ -1,0 +1,27 @@
+#ifndef BRENNIX_CENGINE_PARSESTATE_H
+#define BRENNIX_CENGINE_PARSESTATE_H
+
+// Parse state of an "engine" element of the XML motor format: fills one motor from the element's
+// attributes and from its "comments" child, and hands the "data" child to a curve state.
+
+#include "ZelXml_ParseState_Base.h"
+
+class CEngine;
+
+class CEngine_ParseState : public ZelXml_ParseState_Base
+{
+public:
+    // The motor is filled, not owned.
+    CEngine_ParseState(const QString& elementName, CEngine* engine, ZelXml_ParseManager_Base* manager);
+
+    bool CanHandleElement(const QString& child) override;
+    // "data" gets a curve state; any other child is skipped with its subtree.
+    ZelXml_ParseState_Base* GetNextState(const QString& child) override;
+    bool ProcessContent(const QString& name, const QString& text) override;
+    bool EndElement(const QString& name) override;
+
+private:
+    CEngine* m_pEngine;
+};
+
+#endif // BRENNIX_CENGINE_PARSESTATE_H
