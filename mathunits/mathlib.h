@@ -4,3 +4,4 @@
 #include "mathlib_numeric.h"
 #include "mathlib_geometry.h"
 #include "mathlib_minimize.h"
+#include "mathlib_bodyshape.h"
