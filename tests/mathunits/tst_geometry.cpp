@@ -307,7 +307,7 @@ void TestGeometry::rtoP_data()
     QTest::addColumn<double>("a");
     QTest::newRow("origin") << 0.0 << 0.0 << true << 0.0 << 0.0;
     QTest::newRow("negative x axis") << -1.0 << 0.0 << true << 1.0 << kLibPi;
-    QTest::newRow("negative y axis") << 0.0 << -1.0 << true << 1.0 << 4.7123889803847;
+    QTest::newRow("negative y axis") << 0.0 << -1.0 << true << 1.0 << 6.2831853071796 - kPi / 2;
     QTest::newRow("first quadrant") << 1.0 << 1.0 << true << std::sqrt(2.0) << kPi / 4;
     QTest::newRow("third quadrant, full") << -1.0 << -1.0 << true << std::sqrt(2.0) << kLibPi + kPi / 4;
     QTest::newRow("third quadrant, half") << -1.0 << -1.0 << false << std::sqrt(2.0) << -kPi / 4;
@@ -324,8 +324,9 @@ void TestGeometry::rtoP()
     double radius = -1.0;
     double angle = -1.0;
     const double returned = RtoP(x, y, radius, angle, full);
-    VERIFY_NEAR(radius, r, 1e-12);
-    VERIFY_NEAR(angle, a, 1e-12);
+    // Tight enough to tell the library's 13-digit pi from the full one.
+    VERIFY_NEAR(radius, r, 1e-15);
+    VERIFY_NEAR(angle, a, 1e-15);
     QCOMPARE(returned, angle);
 }
 
@@ -422,7 +423,9 @@ void TestGeometry::angleQuadrant_data()
     QTest::addColumn<int>("quadrant");
     QTest::newRow("0") << 0.0 << 0;
     QTest::newRow("pi/2 exactly") << kPi / 2 << 0;
+    QTest::newRow("past full pi/2, within the library's") << 1.570796326794898 << 0;
     QTest::newRow("just past the library's pi/2") << 1.5707963267950 << 1;
+    QTest::newRow("past full pi, within the library's") << 3.1415926535897966 << 1;
     QTest::newRow("2") << 2.0 << 1;
     QTest::newRow("pi") << kPi << 1;
     QTest::newRow("3.5") << 3.5 << 2;
