@@ -919,19 +919,17 @@ bool CEngine::SortThrustData(bool recalculate)
     if (n >= 2 && !inTimeOrder()) {
         std::vector<ThrustCurveSample> samples;
         samples.reserve(static_cast<size_t>(n));
-        for (const CEngineDataPoint* point : qAsConst(m_Data)) {
-            samples.push_back({point->GetTime(), point->GetThrust(FORCE_NEWTONS), point->GetMass(MASS_GRAMS),
-                               point->GetCG(DIM_MILLIMETERS)});
-        }
+        for (const CEngineDataPoint* point : qAsConst(m_Data))
+            samples.push_back({point->m_dTime, point->m_dThrust, point->m_dMass, point->m_dCG});
         ThrustCurveSort::Sort(samples);
         // The point objects stay where they are; only their values move.
         for (int i = 0; i < n; ++i) {
             const ThrustCurveSample& s = samples[static_cast<size_t>(i)];
             CEngineDataPoint* point = m_Data.at(i);
-            point->SetTime(s.t);
-            point->SetThrust(s.f, FORCE_NEWTONS);
-            point->SetMass(s.m, MASS_GRAMS);
-            point->SetCG(s.cg, DIM_MILLIMETERS);
+            point->m_dTime = s.t;
+            point->m_dThrust = s.f;
+            point->m_dMass = s.m;
+            point->m_dCG = s.cg;
         }
     }
     if (recalculate)
@@ -946,7 +944,7 @@ bool CEngine::inTimeOrder() const
     bool haveMax = false;
     double maxTime = 0.0;
     for (const CEngineDataPoint* point : m_Data) {
-        const double t = point->GetTime();
+        const double t = point->m_dTime;
         if (std::isnan(t))
             continue;
         if (haveMax && t < maxTime)
@@ -1004,11 +1002,11 @@ bool CEngine::AlternateCalculateThrustData()
         m_dTotalImpulse = 0.0;
     } else {
         const int n = m_Data.size();
-        m_dBurnTime = m_Data.last()->GetTime();
+        m_dBurnTime = m_Data.last()->m_dTime;
 
         double peak = 0.0;
         for (const CEngineDataPoint* point : qAsConst(m_Data)) {
-            const double thrust = point->GetThrust(FORCE_NEWTONS);
+            const double thrust = point->m_dThrust;
             if (thrust > peak)
                 peak = thrust;
         }
@@ -1024,8 +1022,8 @@ bool CEngine::AlternateCalculateThrustData()
         double previousThrust = 0.0;
         for (int k = 1; k < n; ++k) {
             const CEngineDataPoint* point = m_Data.at(k);
-            const double t = point->GetTime();
-            const double f = point->GetThrust(FORCE_NEWTONS);
+            const double t = point->m_dTime;
+            const double f = point->m_dThrust;
             const double dt = t - previousTime;
             const double fp = previousThrust;
             if (fp != 0.0 && f != 0.0) {
@@ -1052,7 +1050,7 @@ bool CEngine::AlternateCalculateThrustData()
                 const double mass = impulse != 0.0
                     ? partialSums[static_cast<size_t>(k)] / impulse * -propGrams + propGrams
                     : propGrams;
-                m_Data.at(k)->SetMass(mass, MASS_GRAMS);
+                m_Data.at(k)->m_dMass = mass;
             }
         }
         m_dAvgThrust = m_dBurnTime > 0.0 ? impulse / m_dBurnTime : 0.0;
@@ -1069,7 +1067,7 @@ void CEngine::calculateCrudeCG()
 {
     const double cg = GetLength(DIM_MILLIMETERS) * 0.5;
     for (CEngineDataPoint* point : qAsConst(m_Data))
-        point->SetCG(cg, DIM_MILLIMETERS);
+        point->m_dCG = cg;
 }
 
 unsigned CEngine::ParseTimeData(const QString& text)

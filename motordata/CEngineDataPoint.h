@@ -63,6 +63,10 @@ public:
     static const int m_CEngineDataPoint_ElementCount;
 
 private:
+    // The motor's curve loops read and write the stored values directly: they run over every point
+    // after each edit, and the accessors' unit conversions would be identities there.
+    friend class CEngine;
+
     // Declared in element order.
     double m_dTime = 0.0;   // s
     double m_dThrust = 0.0; // N

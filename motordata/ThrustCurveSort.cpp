@@ -133,6 +133,24 @@ void simulatedExchangeSort(std::vector<ThrustCurveSample>& samples)
     }
 }
 
+// Sorts a curve without NaN times like the exchange sort.
+void sortWindow(std::vector<ThrustCurveSample>& samples)
+{
+    // With distinct times every correct sort gives the exchange sort's result.
+    std::vector<ThrustCurveSample> sorted = samples;
+    if (!boundedInsertionSort(sorted, 4 * sorted.size())) {
+        sorted = samples;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const ThrustCurveSample& a, const ThrustCurveSample& b) { return a.t < b.t; });
+    }
+    if (strictlyIncreasing(sorted)) {
+        samples.swap(sorted);
+        return;
+    }
+    // Equal times: their order is the exchange sort's own, so follow its steps.
+    simulatedExchangeSort(samples);
+}
+
 } // namespace
 
 namespace ThrustCurveSort {
@@ -165,22 +183,34 @@ void Sort(std::vector<ThrustCurveSample>& samples)
 {
     if (samples.size() < 2 || IsInExchangeOrder(samples))
         return;
-
-    // With distinct times every correct sort gives the exchange sort's result.
-    if (!hasNaNTime(samples)) {
-        std::vector<ThrustCurveSample> sorted = samples;
-        if (!boundedInsertionSort(sorted, 4 * sorted.size())) {
-            sorted = samples;
-            std::sort(sorted.begin(), sorted.end(),
-                      [](const ThrustCurveSample& a, const ThrustCurveSample& b) { return a.t < b.t; });
-        }
-        if (strictlyIncreasing(sorted)) {
-            samples.swap(sorted);
-            return;
-        }
+    if (hasNaNTime(samples)) {
+        simulatedExchangeSort(samples);
+        return;
     }
-    // Equal times: their order is the exchange sort's own, so follow its steps.
-    simulatedExchangeSort(samples);
+
+    // Only the disordered middle moves: a leading run that is in order and no greater than anything
+    // after it, and a trailing run that is in order and no smaller than anything before it, are
+    // never swapped by the exchange sort, so it may run on the window between them alone.
+    const size_t n = samples.size();
+    std::vector<double> suffixMin(n);
+    suffixMin[n - 1] = samples[n - 1].t;
+    for (size_t i = n - 1; i > 0; --i)
+        suffixMin[i - 1] = std::min(samples[i - 1].t, suffixMin[i]);
+    size_t first = 0;
+    while (first + 1 < n && !(samples[first].t > suffixMin[first + 1]))
+        ++first;
+    size_t last = 0;
+    double prefixMax = samples[0].t;
+    for (size_t i = 1; i < n; ++i) {
+        if (samples[i].t < prefixMax)
+            last = i;
+        prefixMax = std::max(prefixMax, samples[i].t);
+    }
+
+    std::vector<ThrustCurveSample> window(samples.begin() + static_cast<long>(first),
+                                          samples.begin() + static_cast<long>(last) + 1);
+    sortWindow(window);
+    std::copy(window.begin(), window.end(), samples.begin() + static_cast<long>(first));
 }
 
 } // namespace ThrustCurveSort
