@@ -1,0 +1,228 @@
+#ifndef BRENNIX_CENGINEDATABASE_H
+#define BRENNIX_CENGINEDATABASE_H
+
+// One motor file in memory: its name, an owned and ordered list of motors with a cursor, and the
+// readers and writers of the file formats chosen by the name's ending (RASP ".eng" read and
+// written, fixed-column ".tqm" read only, XML ".vxe"). Motors go in and out by copy. Operations
+// that fail keep a reason in the last-error text; nothing here shows a message itself.
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+#include "CEngine.h"
+#include "CEngineDataPoint.h"
+#include "CEngineVendorDatabase.h"
+
+class QSaveFile;
+class ZelXmlFile;
+class ZelXmlStream;
+
+class CEngineDatabase
+{
+    Q_DECLARE_TR_FUNCTIONS(CEngineDatabase)
+
+public:
+    // Room for one line of the text formats: 1024 characters, the blank the tokeniser appends
+    // and the terminating zero.
+    enum { LineBufferSize = 1026, MaxLineLength = 1024 };
+
+    CEngineDatabase();
+    // A null name leaves the database untitled.
+    explicit CEngineDatabase(const char* name);
+    // The name and copies of the motors; every other member starts as in a new database.
+    CEngineDatabase(const CEngineDatabase& other);
+    // Copies the file name and replaces the motors by copies of other's, in order. Version,
+    // extensions, last error, sort keys, cursor and manufacturer list stay.
+    CEngineDatabase& operator=(const CEngineDatabase& other);
+    virtual ~CEngineDatabase();
+
+    virtual bool ReadFolder(const QString& folder, const QString& filter = QString());
+    virtual bool ReadFileList(QStringList& files);
+    // Reads the named file by the reader of its ending; append keeps the motors already held.
+    virtual bool ReadCurrentFile(bool append);
+    // Writes every motor as RASP or XML by the name's ending, replacing the file only when
+    // everything was written.
+    virtual bool SaveAllEngines();
+
+    // Element-table interface.
+    virtual int GetElementCount() const;
+    virtual int GetElementIndex(const char* name) const;
+    virtual const char* GetElementName(int index) const;
+    virtual bool GetElement(int index, QString& text) const;
+    virtual bool GetElement(const char* name, QString& text) const;
+    virtual unsigned SetElement(int index, const QString& text);
+    virtual unsigned SetElement(const char* name, const QString& text);
+    virtual int GetElementType(int index) const;
+    virtual int GetElementDataType(int index) const;
+    virtual void* GetElementPointer(int index);
+    virtual unsigned WriteXML(ZelXmlFile& writer) const;
+    virtual unsigned WriteXMLContent(ZelXmlFile& writer) const;
+    virtual unsigned WriteXMLStream(ZelXmlStream& writer) const;
+    virtual unsigned WriteXMLContentStream(ZelXmlStream& writer) const;
+    virtual bool HasAttributesForOutput() const;
+    virtual bool HasNonAttributesForOutput() const;
+    virtual int GetContentIndex() const;
+    // Version empty, motors deleted, default extensions, last error empty.
+    virtual void ClearMembers(bool all);
+    // Copies version, clones of the motors, extensions and last error into target (a new
+    // database when null); target keeps its file name.
+    virtual CEngineDatabase* Clone(CEngineDatabase* target) const;
+    virtual bool IsIdentical(const CEngineDatabase& other) const;
+
+    virtual QString GetVersion() const;
+    virtual void SetVersion(const QString& version);
+    virtual void SetVersion(const char* version);
+    // Takes ownership of the given motor objects; the own motors are deleted.
+    virtual void SetEngineList(QList<CEngine*>& list);
+    virtual QList<CEngine*>& GetEngineList();
+    virtual QString GetRASP_Ext() const;
+    virtual void SetRASP_Ext(const QString& ext);
+    virtual void SetRASP_Ext(const char* ext);
+    virtual QString GetTQM_Ext() const;
+    virtual void SetTQM_Ext(const QString& ext);
+    virtual void SetTQM_Ext(const char* ext);
+    virtual QString GetVEXALON_Ext() const;
+    virtual void SetVEXALON_Ext(const QString& ext);
+    virtual void SetVEXALON_Ext(const char* ext);
+    virtual QString GetLastError() const;
+    virtual void SetLastError(const QString& error);
+    virtual void SetLastError(const char* error);
+    virtual bool IsUntitled() const;
+    virtual bool FindEngine(const char* code, const char* mfg, CEngine& out);
+    virtual bool GetFirstEngine(CEngine& out);
+    virtual bool GetNextEngine(CEngine& out);
+    // A null name changes nothing.
+    virtual void SetDatabaseName(const char* name);
+    virtual bool Open(bool forReading);
+    virtual bool Open(const char* name, bool forReading);
+    virtual void CopyEngine(CEngine& dst, CEngine* src);
+    // Closes the open file. A file open for writing replaces the target only when everything
+    // was written; false when that failed (the last error says why).
+    virtual bool Close();
+
+    // Line reader and tokeniser of the text formats.
+    virtual const char* ReadRawLine(char* buffer, unsigned maxLength);
+    virtual bool ReadNextLine();
+    virtual bool Rewind();
+    virtual bool ReadNextRASPEngine(CEngine& motor);
+    virtual bool GetNextChar(int& c);
+    virtual bool ParseData(QString& token);
+    virtual bool ParseData(double& value);
+    virtual bool ParseData(QVector<int>& delays);
+    virtual bool ParseData(QList<CEngineDataPoint*>& curve);
+    virtual bool ReadNextTQMEngine(CEngine& motor);
+    virtual int ParseNextTQMLine(QString& code, QString& label, QString& value);
+    virtual bool IsWhitespace(int c) const;
+
+    virtual bool GetCurrentEngine(CEngine& out);
+    virtual int GetCurrentEngineIndex() const;
+    virtual int GetEngineCount() const;
+    virtual bool GetEngine(unsigned long n, CEngine& out);
+    virtual void ClearEngineData();
+    virtual bool GetLastEngine(CEngine& out);
+    virtual int WriteRawLine(const QString& text);
+    virtual bool WriteRASPEngine(CEngine& motor);
+    virtual bool AddNewEngine(CEngine& motor);
+    virtual bool DeleteCurrentEngine();
+    virtual bool RedefineCurrentEngine(const CEngine& motor);
+    virtual bool GetPreviousEngine(CEngine& out);
+
+    CEngineDatabase* Clone() const;
+    void ClearEngineList();
+    void Cleanup_CEngineDatabase_Resources();
+    // One entry per motor: its code, or fallback when the code is empty. Returns the count.
+    int GetNameList(QStringList& names, QString& fallback) const;
+    bool isManufacturedBy(CEngine* motor, const QString& name, bool exact);
+    void setVendorDB(const QString& fileName);
+
+    // The ending ext in the letter case given or all in upper case.
+    bool IsType(const QString& ext) const;
+    bool IsRASPType() const;
+    // 0 the RASP extension, 2 the ".tqm" extension, any other kind the XML extension.
+    QString FileType(int kind) const;
+    bool ForceFileType(const QString& ext);
+
+    static const char* m_CEngineDatabase_ElementName;
+    static const char* const m_CEngineDatabase_ElementNames[];
+    static const int m_CEngineDatabase_ElementType[];
+    static const int m_CEngineDatabase_ElementDataType[];
+    static const int m_CEngineDatabase_ElementCount;
+
+private:
+    void deleteEngines();
+    void copyEnginesFrom(const CEngineDatabase& other);
+    bool ReadRASPFile();
+    bool ReadTQMFile();
+    bool SaveRASPFile();
+    bool OpenForWriting();
+    bool FinishWriting(bool commit);
+    // The token at the read position of the current line, fetching lines as needed: false when
+    // the input ends first. The token is left in m_Token (zero-terminated, m_nTokenLength).
+    bool NextToken();
+    bool TokenToDouble(double& value) const;
+    QString TokenText() const;
+    void ReportBadRASPField(const CEngine& motor, int field);
+    void ReportUnreadTQMEntries();
+    QString FormatDelaysForRASP(const QVector<int>& delays) const;
+
+    // The XML motor format: reading appends the motors of the named file, writing puts the
+    // whole database on the file open for writing. Both keep a reason in the last error.
+    bool ReadXMLEngines();
+    bool WriteXMLEngines();
+
+    // Declared in element order.
+    QString m_Version;
+    QList<CEngine*> m_EngineList; // owned
+    QString m_RASP_Ext;
+    QString m_TQM_Ext;
+    QString m_VEXALON_Ext;
+    QString m_LastError;
+
+public:
+    // Empty for an untitled file.
+    QString m_DatabaseName;
+
+private:
+    int m_nLineNumber;
+    ZelXmlFile* m_pFile; // owned; null when closed
+    int m_nLinePos;
+    int m_nLineLength;
+    char m_LineBuffer[LineBufferSize];
+    bool m_bReadOK;
+    unsigned long m_nCurrentEngine; // all bits set: before the first motor
+    QStringList m_PendingComments;
+
+public:
+    int m_nPrimarySortKey;
+    int m_nSecondarySortKey;
+    bool m_bSortAscending;
+
+private:
+    CEngineVendorDatabase m_VendorDB;
+
+    // The target of a file open for writing; the stream of m_pFile writes into it.
+    std::unique_ptr<QSaveFile> m_pSaveFile;
+    // The raw text of the line last read, kept to reuse its storage.
+    QString m_RawLine;
+    char m_Token[LineBufferSize];
+    int m_nTokenLength;
+
+    // Where the last ".tqm" entry read began, and its last numeric header record, which
+    // decides whether the motor is stored.
+    struct TQMEntry {
+        bool handled = false;
+        int firstLine = 0;
+        QString firstText;
+        int decidingRecord = 0;
+        int decidingLine = 0;
+        QString decidingText;
+    };
+    TQMEntry m_TQMEntry;
+};
+
+#endif // BRENNIX_CENGINEDATABASE_H

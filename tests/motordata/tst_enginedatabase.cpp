@@ -1,0 +1,547 @@
+// The motor database: copying and comparing, the list and its cursor, the choice of format by
+// the file name, and saving without damage to the file already there.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "CEngineDatabase.h"
+#include "ElementTable.h"
+#include "unitslib.h"
+
+namespace {
+
+CEngine makeMotor(const QString& code, const QString& mfg = QStringLiteral("Tavrel"), double peak = 10.0)
+{
+    CEngine motor;
+    motor.SetCode(code);
+    motor.SetMfg(mfg);
+    motor.SetDiameter(18, DIM_MILLIMETERS);
+    motor.SetLength(70, DIM_MILLIMETERS);
+    motor.SetDelays({3, 5});
+    motor.SetPropMass(10, MASS_GRAMS);
+    motor.SetInitMass(25, MASS_GRAMS);
+    motor.AddThrustData(0, 0, 0, 0);
+    motor.AddThrustData(0.1, peak, 0, 0);
+    motor.AddThrustData(0.9, 0, 0, 0);
+    return motor;
+}
+
+void addMotors(CEngineDatabase& db, const QStringList& codes)
+{
+    for (const QString& code : codes) {
+        CEngine motor = makeMotor(code);
+        db.AddNewEngine(motor);
+    }
+}
+
+QStringList codesOf(const CEngineDatabase& db)
+{
+    QStringList names;
+    QString fallback = QStringLiteral("-");
+    db.GetNameList(names, fallback);
+    return names;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QByteArray kTwoMotors = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n"
+                              "C6 18 70 3-5 0.0108 0.0231 Tavrel\n0.1 10\n0.8 0\n";
+
+} // namespace
+
+class TestEngineDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Dir;
+    QString path(const QString& name) const { return m_Dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_Dir.isValid()); }
+
+    void newDatabaseHasDefaults()
+    {
+        CEngineDatabase db;
+        QCOMPARE(db.GetEngineCount(), 0);
+        QVERIFY(db.IsUntitled());
+        QCOMPARE(db.GetRASP_Ext(), QStringLiteral(".eng"));
+        QCOMPARE(db.GetTQM_Ext(), QStringLiteral(".tqm"));
+        QCOMPARE(db.GetVEXALON_Ext(), QStringLiteral(".vxe"));
+        QCOMPARE(db.m_nPrimarySortKey, -1);
+        QCOMPARE(db.m_nSecondarySortKey, -1);
+        QVERIFY(db.m_bSortAscending);
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+
+        CEngineDatabase named("motors.eng");
+        QCOMPARE(named.m_DatabaseName, QStringLiteral("motors.eng"));
+        CEngineDatabase unnamed(static_cast<const char*>(nullptr));
+        QVERIFY(unnamed.IsUntitled());
+    }
+
+    void copiesTakeNameAndMotorsOnly()
+    {
+        CEngineDatabase source("source.eng");
+        addMotors(source, {"A8", "C6"});
+        source.SetVersion("2");
+        source.SetRASP_Ext("rasp");
+        source.SetLastError("broken");
+        source.m_nPrimarySortKey = 3;
+
+        CEngineDatabase copy(source);
+        QCOMPARE(copy.m_DatabaseName, QStringLiteral("source.eng"));
+        QCOMPARE(codesOf(copy), (QStringList{"A8", "C6"}));
+        QCOMPARE(copy.GetVersion(), QString());
+        QCOMPARE(copy.GetRASP_Ext(), QStringLiteral(".eng"));
+        QCOMPARE(copy.GetLastError(), QString());
+        QCOMPARE(copy.m_nPrimarySortKey, -1);
+
+        // The copy owns motors of its own.
+        QVERIFY(copy.GetEngineList().first() != source.GetEngineList().first());
+        copy.GetEngineList().first()->SetCode("Z9");
+        QCOMPARE(codesOf(source), (QStringList{"A8", "C6"}));
+
+        CEngineDatabase assigned;
+        assigned.SetVersion("7");
+        addMotors(assigned, {"X1"});
+        assigned = source;
+        QCOMPARE(codesOf(assigned), (QStringList{"A8", "C6"}));
+        QCOMPARE(assigned.GetVersion(), QStringLiteral("7"));
+    }
+
+    void cloneTakesVersionExtensionsAndLastErrorButNotTheName()
+    {
+        CEngineDatabase source("source.eng");
+        addMotors(source, {"A8", "C6"});
+        source.SetVersion("2");
+        source.SetTQM_Ext(".fix");
+        source.SetLastError("broken");
+
+        CEngineDatabase target("target.vxe");
+        addMotors(target, {"Q1", "Q2", "Q3"});
+        QCOMPARE(source.Clone(&target), &target);
+        QCOMPARE(target.m_DatabaseName, QStringLiteral("target.vxe"));
+        QCOMPARE(codesOf(target), (QStringList{"A8", "C6"}));
+        QCOMPARE(target.GetVersion(), QStringLiteral("2"));
+        QCOMPARE(target.GetTQM_Ext(), QStringLiteral(".fix"));
+        QCOMPARE(target.GetLastError(), QStringLiteral("broken"));
+        QVERIFY(target.IsIdentical(source));
+
+        std::unique_ptr<CEngineDatabase> fresh(source.Clone(nullptr));
+        QVERIFY(fresh->IsUntitled());
+        QVERIFY(fresh->IsIdentical(source));
+        std::unique_ptr<CEngineDatabase> copied(source.Clone());
+        QCOMPARE(copied->m_DatabaseName, QStringLiteral("source.eng"));
+    }
+
+    void identicalComparesVersionMotorsInOrderExtensionsAndLastError()
+    {
+        CEngineDatabase a;
+        CEngineDatabase b;
+        addMotors(a, {"A8", "C6"});
+        addMotors(b, {"A8", "C6"});
+        QVERIFY(a.IsIdentical(b));
+
+        CEngineDatabase reversed;
+        addMotors(reversed, {"C6", "A8"});
+        QVERIFY(!a.IsIdentical(reversed));
+
+        CEngineDatabase lastDiffers;
+        CEngine first = makeMotor("A8");
+        CEngine last = makeMotor("C6", "Tavrel", 10.5);
+        lastDiffers.AddNewEngine(first);
+        lastDiffers.AddNewEngine(last);
+        QVERIFY(!a.IsIdentical(lastDiffers));
+
+        CEngineDatabase shorter;
+        addMotors(shorter, {"A8"});
+        QVERIFY(!a.IsIdentical(shorter));
+
+        b.SetVersion("1");
+        QVERIFY(!a.IsIdentical(b));
+        b.SetVersion("");
+        b.SetLastError("x");
+        QVERIFY(!a.IsIdentical(b));
+        b.SetLastError("");
+        b.SetVEXALON_Ext(".xml");
+        QVERIFY(!a.IsIdentical(b));
+    }
+
+    void freshReadEqualsACopyGivenItsContent()
+    {
+        const QString file = path(QStringLiteral("reference.eng"));
+        QVERIFY(writeBytes(file, kTwoMotors));
+        CEngineDatabase working;
+        working.m_DatabaseName = file;
+        QVERIFY(working.ReadCurrentFile(false));
+        CEngineDatabase reference;
+        reference = working;
+        QVERIFY(working.IsIdentical(reference));
+    }
+
+    void fileTypeFollowsTheEnding_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rasp");
+        QTest::addColumn<bool>("tqm");
+        QTest::addColumn<bool>("xml");
+        QTest::newRow("a.eng") << "a.eng" << true << false << false;
+        QTest::newRow("A.ENG") << "A.ENG" << true << false << false;
+        QTest::newRow("a.Eng") << "a.Eng" << false << false << false;
+        QTest::newRow("a.eng.bak") << "a.eng.bak" << false << false << false;
+        QTest::newRow("b.tqm") << "dir/b.tqm" << false << true << false;
+        QTest::newRow("B.TQM") << "B.TQM" << false << true << false;
+        QTest::newRow("c.vxe") << "c.vxe" << false << false << true;
+        QTest::newRow("c.VXE") << "c.VXE" << false << false << true;
+        QTest::newRow("untitled") << "" << false << false << false;
+    }
+
+    void fileTypeFollowsTheEnding()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, rasp);
+        QFETCH(bool, tqm);
+        QFETCH(bool, xml);
+        CEngineDatabase db;
+        db.m_DatabaseName = name;
+        QCOMPARE(db.IsRASPType(), rasp);
+        QCOMPARE(db.IsType(db.FileType(0)), rasp);
+        QCOMPARE(db.IsType(db.FileType(2)), tqm);
+        QCOMPARE(db.IsType(db.FileType(1)), xml);
+        QCOMPARE(db.FileType(7), QStringLiteral(".vxe"));
+        QVERIFY(!db.ForceFileType(QStringLiteral(".eng")));
+    }
+
+    void cursorMovesOnlyWithinTheList()
+    {
+        CEngineDatabase db;
+        CEngine out;
+        QVERIFY(!db.GetFirstEngine(out));
+        QVERIFY(!db.GetLastEngine(out));
+        QVERIFY(!db.GetCurrentEngine(out));
+        QVERIFY(!db.GetPreviousEngine(out));
+
+        addMotors(db, {"A8", "B4", "C6"});
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+        QVERIFY(!db.GetPreviousEngine(out));
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+        QVERIFY(db.GetNextEngine(out));
+        QCOMPARE(out.GetCode(), QStringLiteral("B4"));
+        QVERIFY(db.GetLastEngine(out));
+        QCOMPARE(out.GetCode(), QStringLiteral("C6"));
+        QCOMPARE(db.GetCurrentEngineIndex(), 2);
+        QVERIFY(!db.GetNextEngine(out));
+        QCOMPARE(db.GetCurrentEngineIndex(), 2);
+        QVERIFY(!db.GetEngine(3, out));
+        QCOMPARE(out.GetCode(), QStringLiteral("C6"));
+        QVERIFY(db.GetPreviousEngine(out));
+        QCOMPARE(out.GetCode(), QStringLiteral("B4"));
+
+        // Motors go in and out by copy.
+        out.SetCode("B5");
+        QVERIFY(db.GetCurrentEngine(out));
+        QCOMPARE(out.GetCode(), QStringLiteral("B4"));
+        out.SetCode("B5");
+        QVERIFY(db.RedefineCurrentEngine(out));
+        out.SetCode("B6");
+        QCOMPARE(codesOf(db), (QStringList{"A8", "B5", "C6"}));
+        CEngine added = makeMotor("D12");
+        QVERIFY(db.AddNewEngine(added));
+        added.SetCode("D13");
+        QCOMPARE(codesOf(db), (QStringList{"A8", "B5", "C6", "D12"}));
+        QCOMPARE(db.GetCurrentEngineIndex(), 1);
+    }
+
+    void deletingMovesTheCursorBack()
+    {
+        CEngineDatabase db;
+        CEngine out;
+        QVERIFY(!db.DeleteCurrentEngine());
+
+        addMotors(db, {"A8", "B4", "C6"});
+        QVERIFY(db.GetEngine(1, out));
+        QVERIFY(db.DeleteCurrentEngine());
+        QCOMPARE(codesOf(db), (QStringList{"A8", "C6"}));
+        QCOMPARE(db.GetCurrentEngineIndex(), 1);
+        QVERIFY(db.DeleteCurrentEngine());
+        QCOMPARE(codesOf(db), QStringList{"A8"});
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+        QVERIFY(db.DeleteCurrentEngine());
+        QCOMPARE(db.GetEngineCount(), 0);
+        QCOMPARE(db.GetCurrentEngineIndex(), -1);
+        QVERIFY(!db.DeleteCurrentEngine());
+
+        // From before the first motor, the next one is the first.
+        addMotors(db, {"E9"});
+        QVERIFY(db.GetNextEngine(out));
+        QCOMPARE(out.GetCode(), QStringLiteral("E9"));
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+    }
+
+    void deletingWithACursorPastTheListDeletesNothing()
+    {
+        CEngineDatabase db;
+        CEngine out;
+        addMotors(db, {"A8", "B4", "C6"});
+        QVERIFY(db.GetEngine(2, out));
+        QList<CEngine*> shorter;
+        shorter.append(new CEngine(makeMotor("Z1")));
+        db.SetEngineList(shorter);
+        QVERIFY(!db.DeleteCurrentEngine());
+        QCOMPARE(codesOf(db), QStringList{"Z1"});
+        QVERIFY(!db.RedefineCurrentEngine(out));
+    }
+
+    void findsByCodeAndManufacturer()
+    {
+        CEngineDatabase db;
+        CEngine a = makeMotor("C6", "Estes");
+        CEngine b = makeMotor("C6", "Tavrel", 12.0);
+        CEngine c = makeMotor("", "Tavrel");
+        db.AddNewEngine(a);
+        db.AddNewEngine(b);
+        db.AddNewEngine(c);
+        CEngine out;
+        QVERIFY(!db.FindEngine("C6", "", out));
+        QVERIFY(!db.FindEngine("C6", nullptr, out));
+        QVERIFY(db.FindEngine("c6", "Tavrel", out));
+        QCOMPARE(out.GetPeakThrust(FORCE_NEWTONS), 12.0);
+        QCOMPARE(db.GetCurrentEngineIndex(), 1);
+        QVERIFY(db.FindEngine(nullptr, "Tavrel", out));
+        QCOMPARE(db.GetCurrentEngineIndex(), 2);
+        QVERIFY(db.FindEngine("C6", "Estes", out));
+        QCOMPARE(db.GetCurrentEngineIndex(), 0);
+    }
+
+    void nameListUsesTheFallbackForEmptyCodes()
+    {
+        CEngineDatabase db;
+        addMotors(db, {"A8", "", "C6"});
+        QStringList names{"old"};
+        QString fallback = QStringLiteral("(no code)");
+        QCOMPARE(db.GetNameList(names, fallback), 3);
+        QCOMPARE(names, (QStringList{"A8", "(no code)", "C6"}));
+    }
+
+    void elementTableOfTheDatabase()
+    {
+        CEngineDatabase db;
+        QCOMPARE(db.GetElementCount(), 6);
+        QCOMPARE(db.GetElementIndex("engine-list"), 1);
+        QCOMPARE(db.GetElementIndex("Version"), -1);
+        QCOMPARE(db.GetElementName(-1), static_cast<const char*>(nullptr));
+        QCOMPARE(QByteArray(db.GetElementName(5)), QByteArray("last-error"));
+        QCOMPARE(db.GetElementType(-1), 0);
+        QCOMPARE(db.GetElementDataType(-1), 0);
+        QCOMPARE(db.GetElementType(0), int(ELEMENT_ATTRIBUTE));
+        QCOMPARE(db.GetElementType(1), int(ELEMENT_COLLECTION));
+        QCOMPARE(db.GetElementType(4), int(ELEMENT_NOT_WRITTEN));
+        QCOMPARE(db.GetElementDataType(1), int(DATA_OTHER));
+        QCOMPARE(db.GetElementDataType(2), int(DATA_TEXT));
+
+        QString text = QStringLiteral("unchanged");
+        QVERIFY(!db.GetElement("version", text));
+        QVERIFY(!db.GetElement(1, text));
+        QVERIFY(!db.GetElement(-1, text));
+        QVERIFY(db.GetElement("rasp-ext", text));
+        QCOMPARE(text, QStringLiteral(".eng"));
+        QVERIFY(!db.HasAttributesForOutput());
+        QVERIFY(db.HasNonAttributesForOutput());
+        QCOMPARE(db.GetContentIndex(), -1);
+
+        QCOMPARE(db.SetElement("version", QStringLiteral("3.1")), 0u);
+        QCOMPARE(db.GetVersion(), QStringLiteral("3.1"));
+        QVERIFY(db.HasAttributesForOutput());
+        QCOMPARE(db.SetElement("colour", QStringLiteral("red")), 1016u);
+        QCOMPARE(db.SetElement("engine-list", QStringLiteral("x")), 0u);
+        QCOMPARE(db.SetElement("last-error", QStringLiteral("oops")), 0u);
+        QCOMPARE(db.GetLastError(), QStringLiteral("oops"));
+        QCOMPARE(db.GetElementPointer(1), static_cast<void*>(&db.GetEngineList()));
+        QCOMPARE(db.GetElementPointer(-1), static_cast<void*>(nullptr));
+
+        addMotors(db, {"A8"});
+        db.ClearMembers(true);
+        QCOMPARE(db.GetEngineCount(), 0);
+        QCOMPARE(db.GetVersion(), QString());
+        QCOMPARE(db.GetLastError(), QString());
+    }
+
+    void textSettersFromCharPointers()
+    {
+        CEngineDatabase db;
+        db.SetVersion("v\xc3\xa9");
+        QCOMPARE(db.GetVersion(), QStringLiteral("v\u00e9"));
+        db.SetVersion(static_cast<const char*>(nullptr));
+        QCOMPARE(db.GetVersion(), QString());
+        db.SetDatabaseName("kept.eng");
+        db.SetDatabaseName(nullptr);
+        QCOMPARE(db.m_DatabaseName, QStringLiteral("kept.eng"));
+    }
+
+    void readingANameOfNoFormatFails()
+    {
+        CEngineDatabase db;
+        addMotors(db, {"A8"});
+        db.m_DatabaseName = path(QStringLiteral("x.txt"));
+        QVERIFY(writeBytes(db.m_DatabaseName, kTwoMotors));
+        QVERIFY(!db.ReadCurrentFile(false));
+        QCOMPARE(db.GetEngineCount(), 0);
+        QVERIFY(db.GetLastError().contains(db.m_DatabaseName));
+    }
+
+    void appendKeepsEarlierMotorsAndResult()
+    {
+        const QString file = path(QStringLiteral("append.eng"));
+        QVERIFY(writeBytes(file, kTwoMotors));
+        CEngineDatabase db;
+        db.m_DatabaseName = file;
+        QVERIFY(db.ReadCurrentFile(false));
+        QVERIFY(db.ReadCurrentFile(true));
+        QCOMPARE(db.GetEngineCount(), 4);
+        db.m_DatabaseName = path(QStringLiteral("missing.eng"));
+        QVERIFY(db.ReadCurrentFile(true));
+        QCOMPARE(db.GetEngineCount(), 4);
+        QVERIFY(db.GetLastError().startsWith(QStringLiteral("Unable to read engine data file:\n")));
+        QVERIFY(!db.ReadCurrentFile(false));
+        QCOMPARE(db.GetEngineCount(), 0);
+    }
+
+    void readsAListOfFiles()
+    {
+        const QString first = path(QStringLiteral("list1.eng"));
+        const QString second = path(QStringLiteral("list2.ENG"));
+        QVERIFY(writeBytes(first, kTwoMotors));
+        QVERIFY(writeBytes(second, "Z2 10 20 0 0.001 0.002 E\n0.1 1\n0.2 0\n"));
+        CEngineDatabase db;
+        QStringList files{first, second};
+        QVERIFY(db.ReadFileList(files));
+        QCOMPARE(codesOf(db), (QStringList{"A8", "C6", "Z2"}));
+        QCOMPARE(db.m_DatabaseName, second);
+
+        QStringList onlySecondExists{path(QStringLiteral("nothere.eng")), second};
+        QVERIFY(db.ReadFileList(onlySecondExists));
+        QCOMPARE(codesOf(db), QStringList{"Z2"});
+
+        QStringList none{path(QStringLiteral("nothere.eng"))};
+        QVERIFY(!db.ReadFileList(none));
+        QCOMPARE(db.GetEngineCount(), 0);
+    }
+
+    void readsAFolderByItsEndings()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(writeBytes(folder.filePath("a.eng"), "A1 10 20 0 0.001 0.002 E\n0.1 1\n0.2 0\n"));
+        QVERIFY(writeBytes(folder.filePath("b.ENG"), "B1 10 20 0 0.001 0.002 E\n0.1 1\n0.2 0\n"));
+        QVERIFY(writeBytes(folder.filePath("c.Eng"), "C1 10 20 0 0.001 0.002 E\n0.1 1\n0.2 0\n"));
+        QVERIFY(writeBytes(folder.filePath("d.txt"), "D1 10 20 0 0.001 0.002 E\n0.1 1\n0.2 0\n"));
+        CEngineDatabase db;
+        QVERIFY(db.ReadFolder(folder.path()));
+        QCOMPARE(codesOf(db), (QStringList{"A1", "B1"}));
+        QVERIFY(db.m_DatabaseName.endsWith(QStringLiteral("c.Eng")));
+
+        QVERIFY(db.ReadFolder(folder.path(), QStringLiteral("*.txt *.ENG")));
+        QCOMPARE(codesOf(db), (QStringList{"A1", "B1"}));
+    }
+
+    void savesAndReplacesTheFile()
+    {
+        const QString file = path(QStringLiteral("saved.eng"));
+        QVERIFY(writeBytes(file, "old content that is longer than what replaces it ..........\n"));
+        CEngineDatabase db;
+        addMotors(db, {"A8"});
+        db.m_DatabaseName = file;
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetLastError().isEmpty());
+        QVERIFY(readBytes(file).startsWith(";\r\nA8 18 70 3-5 0.01 0.025 Tavrel \r\n"));
+        QCOMPARE(QDir(m_Dir.path()).entryList({"saved.eng*"}, QDir::Files | QDir::Hidden), QStringList{"saved.eng"});
+    }
+
+    // ".tqm" has no writer, nor has any other ending: nothing is written and the save fails.
+    void savingANameWithoutWriterFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tqm") << "x.tqm";
+        QTest::newRow("unknown") << "x.txt";
+        QTest::newRow("mixed case") << "x.Eng";
+    }
+
+    void savingANameWithoutWriterFails()
+    {
+        QFETCH(QString, name);
+        const QString file = path(name);
+        QVERIFY(writeBytes(file, "keep me\n"));
+        CEngineDatabase db;
+        addMotors(db, {"A8"});
+        db.m_DatabaseName = file;
+        QVERIFY(!db.SaveAllEngines());
+        QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file)),
+                 qPrintable(db.GetLastError()));
+        QCOMPARE(readBytes(file), QByteArray("keep me\n"));
+    }
+
+    void savingIntoAMissingFolderFails()
+    {
+        const QString file = path(QStringLiteral("no/such/folder/out.eng"));
+        CEngineDatabase db;
+        addMotors(db, {"A8"});
+        db.m_DatabaseName = file;
+        QVERIFY(!db.SaveAllEngines());
+        QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file)),
+                 qPrintable(db.GetLastError()));
+        QVERIFY(db.GetLastError().length() > QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file).length());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // A write that fails part-way (here: the file-size limit, which holds for root as well,
+    // standing in for a full disk) leaves the old file as it was and says why.
+    void failedWriteKeepsTheOldFile()
+    {
+        const QString file = path(QStringLiteral("full.eng"));
+        const QByteArray old = "old file\n";
+        QVERIFY(writeBytes(file, old));
+        CEngineDatabase db;
+        for (int i = 0; i < 400; ++i)
+            addMotors(db, {QStringLiteral("M%1").arg(i)});
+        db.m_DatabaseName = file;
+
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool saved_ok = db.SaveAllEngines();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved_ok);
+        QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file)),
+                 qPrintable(db.GetLastError()));
+        QCOMPARE(readBytes(file), old);
+        QCOMPARE(QDir(m_Dir.path()).entryList({"full.eng*"}, QDir::Files | QDir::Hidden), QStringList{"full.eng"});
+
+        // Once there is room again the same database saves.
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetLastError().isEmpty());
+        QVERIFY(readBytes(file).size() > 4096);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineDatabase)
+#include "tst_enginedatabase.moc"

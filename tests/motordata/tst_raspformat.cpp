@@ -1,0 +1,457 @@
+// Reading and writing RASP (".eng") motor files through the motor database.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CEngineDatabase.h"
+#include "unitslib.h"
+
+namespace {
+
+struct Point {
+    double t;
+    double f;
+};
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QVector<Point> curveOf(CEngine& motor)
+{
+    QVector<Point> points;
+    for (unsigned long i = 0; i < static_cast<unsigned long>(motor.GetData().size()); ++i) {
+        Point p{0.0, 0.0};
+        motor.GetData(i, &p.t, &p.f);
+        points.append(p);
+    }
+    return points;
+}
+
+bool sameCurve(CEngine& motor, const QVector<Point>& expected)
+{
+    const QVector<Point> actual = curveOf(motor);
+    if (actual.size() != expected.size())
+        return false;
+    for (int i = 0; i < actual.size(); ++i) {
+        if (!qFuzzyCompare(1.0 + actual[i].t, 1.0 + expected[i].t) || !qFuzzyCompare(1.0 + actual[i].f, 1.0 + expected[i].f))
+            return false;
+    }
+    return true;
+}
+
+CEngine motorAt(CEngineDatabase& db, int index)
+{
+    CEngine motor;
+    db.GetEngine(static_cast<unsigned long>(index), motor);
+    return motor;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Point)
+
+class TestRaspFormat : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Dir;
+
+    QString path(const QString& name) const { return m_Dir.filePath(name); }
+
+    // Writes bytes to a fresh ".eng" file and reads it into db.
+    bool readText(CEngineDatabase& db, const QByteArray& bytes, const QString& name = QStringLiteral("in.eng"))
+    {
+        const QString file = path(name);
+        if (!writeBytes(file, bytes))
+            return false;
+        db.m_DatabaseName = file;
+        return db.ReadCurrentFile(false);
+    }
+
+    QByteArray saveBytes(CEngineDatabase& db, const QString& name)
+    {
+        db.m_DatabaseName = path(name);
+        if (!db.SaveAllEngines())
+            return QByteArray("save failed: ") + db.GetLastError().toUtf8();
+        return readBytes(path(name));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_Dir.isValid()); }
+
+    void readsOneMotorWithCommentsDelaysMassesAndCurve()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, ";Estes C6\n;\nC6 18 70 3-5-7 0.0108 0.0231 E\n0.1 10\n0.5 5\n0.8 0\n"));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QVERIFY(db.GetLastError().isEmpty());
+        CEngine motor = motorAt(db, 0);
+        QCOMPARE(motor.GetComments(), QStringLiteral("Estes C6\n\n"));
+        QCOMPARE(motor.GetCode(), QStringLiteral("C6"));
+        QCOMPARE(motor.GetDiameter(DIM_MILLIMETERS), 18.0);
+        QCOMPARE(motor.GetLength(DIM_MILLIMETERS), 70.0);
+        QCOMPARE(motor.GetDelays(), (QVector<int>{3, 5, 7}));
+        QCOMPARE(motor.GetPropMass(MASS_GRAMS), 10.8);
+        QCOMPARE(motor.GetInitMass(MASS_GRAMS), 23.1);
+        QCOMPARE(motor.GetEmptyMass(MASS_GRAMS), 23.1 - 10.8);
+        QCOMPARE(motor.GetMfg(), QStringLiteral("E"));
+        QVERIFY(sameCurve(motor, {{0, 0}, {0.1, 10}, {0.5, 5}, {0.8, 0}}));
+        // Derived values are there at once, and the motor knows its file.
+        QCOMPARE(motor.GetTimeToBurnout(), 0.8);
+        QCOMPARE(motor.GetPeakThrust(FORCE_NEWTONS), 10.0);
+        QCOMPARE(motor.GetTotalImpulse(FORCE_NEWTONS), 0.5 + 3.0 + 0.75);
+        QCOMPARE(motor.GetFileSpec(), path(QStringLiteral("in.eng")));
+    }
+
+    void readsTheSameWithLfAndCrLfLineEnds()
+    {
+        const QByteArray lf = ";first\n;second\nD12 24 70 0-3-5-7 0.0211 0.0442 Big_Rockets\n"
+                              "0.05 5.2\n0.2 29.7\n1.6 10.2\n1.7 0\n"
+                              "; next\nE9 24 95 P 0.0358 0.0578 E\n0.1 18\n2.9 0\n";
+        QByteArray crlf = lf;
+        crlf.replace("\n", "\r\n");
+        CEngineDatabase fromLf;
+        CEngineDatabase fromCrLf;
+        QVERIFY(readText(fromLf, lf, QStringLiteral("lf.eng")));
+        QVERIFY(readText(fromCrLf, crlf, QStringLiteral("crlf.eng")));
+        QCOMPARE(fromLf.GetEngineCount(), 2);
+        QCOMPARE(fromCrLf.GetEngineCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            CEngine a = motorAt(fromLf, i);
+            CEngine b = motorAt(fromCrLf, i);
+            b.SetFileSpec(a.GetFileSpec());
+            QVERIFY2(a.IsIdentical(b), qPrintable(QStringLiteral("motor %1").arg(i)));
+        }
+        CEngine first = motorAt(fromCrLf, 0);
+        QCOMPARE(first.GetComments(), QStringLiteral("first\nsecond\n"));
+        QCOMPARE(first.GetMfg(), QStringLiteral("Big Rockets"));
+        QCOMPARE(motorAt(fromCrLf, 1).GetComments(), QStringLiteral("next"));
+        QCOMPARE(motorAt(fromCrLf, 1).GetDelays(), QVector<int>{1000});
+    }
+
+    void readsCurveStarts_data()
+    {
+        QTest::addColumn<QByteArray>("curve");
+        QTest::addColumn<QVector<Point>>("expected");
+        QTest::newRow("origin given") << QByteArray("0 0\n0.1 10\n0.5 0\n")
+                                      << QVector<Point>{{0, 0}, {0.1, 10}, {0.5, 0}};
+        QTest::newRow("thrust at time 0") << QByteArray("0 5 0.2 0\n")
+                                          << QVector<Point>{{0, 0}, {0, 5}, {0.2, 0}};
+        QTest::newRow("pairs across lines") << QByteArray("0.1\n10 0.5\n0.0\n")
+                                            << QVector<Point>{{0, 0}, {0.1, 10}, {0.5, 0}};
+        QTest::newRow("long number texts") << QByteArray("0.019 14.261000000000001\n0.5 0.0\n")
+                                           << QVector<Point>{{0, 0}, {0.019, 14.261}, {0.5, 0}};
+        QTest::newRow("not sorted") << QByteArray("0.5 3\n0.2 9\n0.7 0\n")
+                                    << QVector<Point>{{0, 0}, {0.5, 3}, {0.2, 9}, {0.7, 0}};
+    }
+
+    void readsCurveStarts()
+    {
+        QFETCH(QByteArray, curve);
+        QFETCH(QVector<Point>, expected);
+        CEngineDatabase db;
+        QVERIFY(readText(db, "A8 18 70 3 0.003 0.016 E\n" + curve));
+        QCOMPARE(db.GetEngineCount(), 1);
+        CEngine motor = motorAt(db, 0);
+        QVERIFY(sameCurve(motor, expected));
+    }
+
+    void readsHeaderSplitOverLinesAndSkipsShortLines()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, "\n\nC6 18 70\n3-5-7 0.0108 0.0231 E\n0.1 10\n0.8 0\n;\nx\n\n"
+                             "\tB4\t18 70 2-4 0.006 0.019 E\n\n0.2 12\n1\n0.9 0\n"));
+        QCOMPARE(db.GetEngineCount(), 2);
+        QCOMPARE(motorAt(db, 0).GetDelays(), (QVector<int>{3, 5, 7}));
+        QCOMPARE(motorAt(db, 0).GetMfg(), QStringLiteral("E"));
+        QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B4"));
+        QVERIFY(db.GetLastError().isEmpty());
+
+        CEngineDatabase shortFile;
+        QVERIFY(readText(shortFile, "\n1\n \n", QStringLiteral("short.eng")));
+        QCOMPARE(shortFile.GetEngineCount(), 0);
+        QVERIFY(shortFile.GetLastError().isEmpty());
+    }
+
+    void commentsInsideAMotorBelongToNoMotor()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\n"
+                             "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n"));
+        QCOMPARE(db.GetEngineCount(), 2);
+        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("about A"));
+        QCOMPARE(motorAt(db, 1).GetComments(), QString());
+    }
+
+    void readsDelayTokens_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QVector<int>>("delays");
+        QTest::newRow("list") << QByteArray("3-5-7") << QVector<int>{3, 5, 7};
+        QTest::newRow("zero") << QByteArray("0") << QVector<int>{0};
+        QTest::newRow("plugged P") << QByteArray("P") << QVector<int>{1000};
+        QTest::newRow("plugged word") << QByteArray("Plugged") << QVector<int>{1000};
+        QTest::newRow("lower p in list") << QByteArray("4-p") << QVector<int>{4, 1000};
+        QTest::newRow("double dash") << QByteArray("3--5") << QVector<int>{3, 5};
+        QTest::newRow("commas") << QByteArray("6,8") << QVector<int>{6, 8};
+        QTest::newRow("not a number") << QByteArray("x") << QVector<int>{};
+    }
+
+    void readsDelayTokens()
+    {
+        QFETCH(QByteArray, token);
+        QFETCH(QVector<int>, delays);
+        CEngineDatabase db;
+        QVERIFY(readText(db, "C6 18 70 " + token + " 0.0108 0.0231 E\n0.1 10\n0.8 0\n"));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(motorAt(db, 0).GetDelays(), delays);
+    }
+
+    // A read that stops at a bad entry keeps the motors before it and says where it stopped;
+    // one that reaches the end of the file leaves the last error empty.
+    void badEntryKeepsEarlierMotorsAndNamesLineAndField_data()
+    {
+        const QByteArray next = "C6 18 70 3 0.0108 0.0231 E\n0.1 10\n0.8 0\n";
+        QTest::addColumn<QByteArray>("rest");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("fieldName");
+        QTest::newRow("diameter") << "B4 abc 70 3 0.006 0.02 E\n0.2 8\n0.8 0\n" + next << 4 << 1 << "diameter";
+        QTest::newRow("length") << "B4 18 ? 3 0.006 0.02 E\n0.2 8\n0.8 0\n" + next << 4 << 2 << "length";
+        QTest::newRow("ends before delays") << QByteArray("B4 18 70\n") << 4 << 3 << "delays";
+        QTest::newRow("propellant") << "B4 18 70 3 x 0.02 E\n0.2 8\n0.8 0\n" + next << 4 << 4 << "propellant mass";
+        QTest::newRow("initial") << "B4 18 70 3 0.006 - E\n0.2 8\n0.8 0\n" + next << 4 << 5 << "Initial mass";
+        QTest::newRow("ends before maker") << QByteArray("B4 18 70 3 0.006 0.02\n") << 4 << 6 << "Mfg. code";
+        QTest::newRow("curve ends early") << QByteArray("B4 18 70 3 0.006 0.02 E\n0.2 8\n0.5 4\n") << 6 << 7 << "thrust curve";
+        QTest::newRow("curve time bad") << "B4 18 70 3 0.006 0.02 E\n0.2 8\nzz 4\n" + next << 6 << 7 << "thrust curve";
+        QTest::newRow("next motor inside curve") << "B4 18 70 3 0.006 0.02 E\n0.2 8\n0.5 4\n" + next << 7 << 7 << "thrust curve";
+    }
+
+    void badEntryKeepsEarlierMotorsAndNamesLineAndField()
+    {
+        QFETCH(QByteArray, rest);
+        QFETCH(int, line);
+        QFETCH(int, field);
+        QFETCH(QString, fieldName);
+        CEngineDatabase db;
+        QVERIFY(readText(db, "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n" + rest));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(motorAt(db, 0).GetCode(), QStringLiteral("A8"));
+        const QString error = db.GetLastError();
+        QVERIFY2(error.startsWith(QStringLiteral("Error reading the engine database.\nThe file format is incorrect.\n"
+                                                 "Check the following entry:\nLine %1 \"").arg(line)), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Last engine code: B4, Last manufacturer: ")), qPrintable(error));
+        QVERIFY2(error.endsWith(QStringLiteral("Data field index: %1 (Engine %2)\n").arg(field).arg(fieldName)), qPrintable(error));
+    }
+
+    void errorTextQuotesTheLineWithItsAppendedBlank()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, ";c\nA8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\nB4 18 70 3 0.006 0.02 E\n0.2 8\n0.5 4%1\n"));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(db.GetLastError(),
+                 QStringLiteral("Error reading the engine database.\nThe file format is incorrect.\n"
+                                "Check the following entry:\nLine 7 \"0.5 4%1 \"\n"
+                                "Last engine code: B4, Last manufacturer: E\n"
+                                "Data field index: 7 (Engine thrust curve)\n"));
+    }
+
+    void missingFileFailsWithReason()
+    {
+        CEngineDatabase db;
+        db.m_DatabaseName = path(QStringLiteral("absent.eng"));
+        QVERIFY(!db.ReadCurrentFile(false));
+        QVERIFY(db.GetLastError().startsWith(QStringLiteral("Unable to read engine data file:\n%1\nError: ").arg(db.m_DatabaseName)));
+    }
+
+    void readsManyMotorsWithLongCurves()
+    {
+        // Several motors, comment blocks, CR LF, plugged delays, underscores and curves from two
+        // to several hundred points.
+        QByteArray text = ";Generated for this test\r\n;  second line  \r\n";
+        for (int m = 0; m < 5; ++m) {
+            const int points = m == 4 ? 2 : 60 * (m + 1) + 7;
+            text += QStringLiteral("M%1 29 %2 %3 0.%4 0.1%4 Maker_No_%1\r\n")
+                        .arg(m).arg(100 + m).arg(m % 2 ? QStringLiteral("P") : QStringLiteral("6-10")).arg(m + 1)
+                        .toLatin1();
+            for (int i = 1; i < points; ++i)
+                text += QByteArray::number(i * 0.01, 'g', 17) + " " + QByteArray::number(10.0 + (i % 7) * 1.3, 'g', 17) + "\r\n";
+            text += QByteArray::number(points * 0.01, 'g', 17) + " 0\r\n;\r\n";
+        }
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QCOMPARE(db.GetEngineCount(), 5);
+        QVERIFY(db.GetLastError().isEmpty());
+        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("Generated for this test\nsecond line\n"));
+        QCOMPARE(motorAt(db, 3).GetData().size(), 60 * 4 + 7 + 1);
+        QCOMPARE(motorAt(db, 3).GetMfg(), QStringLiteral("Maker No 3"));
+        QCOMPARE(motorAt(db, 1).GetDelays(), QVector<int>{1000});
+        QCOMPARE(motorAt(db, 4).GetData().size(), 3);
+    }
+
+    void writesTheDocumentedLayout()
+    {
+        CEngineDatabase db;
+        CEngine empty;
+        db.AddNewEngine(empty);
+
+        CEngine c6;
+        c6.SetComments("Estes C6\nsecond line");
+        c6.SetCode("C6");
+        c6.SetDiameter(18, DIM_MILLIMETERS);
+        c6.SetLength(70, DIM_MILLIMETERS);
+        c6.SetDelays({3, 5, 1000});
+        c6.SetPropMass(10.8, MASS_GRAMS);
+        c6.SetInitMass(1234567, MASS_GRAMS);
+        c6.SetMfg("Big Rockets");
+        c6.AddThrustData(0, 0, 0, 0);
+        c6.AddThrustData(0.1, 14.261, 0, 0);
+        c6.AddThrustData(0.85, 0, 0, 0);
+        db.AddNewEngine(c6);
+
+        QCOMPARE(saveBytes(db, QStringLiteral("layout.eng")),
+                 QByteArray(";\r\n"
+                            "X? 0 0 0 0 0 MFG? \r\n"
+                            "0.0 0.0 \r\n"
+                            ";\r\n"
+                            ";Estes C6\r\n"
+                            ";second line\r\n"
+                            "C6 18 70 3-5-P 0.0108 1234.57 Big_Rockets \r\n"
+                            "0.1 14.261\r\n"
+                            "0.85 0\r\n"
+                            ";\r\n"));
+        // Writing does not touch the motors in memory.
+        QCOMPARE(motorAt(db, 1).GetMfg(), QStringLiteral("Big Rockets"));
+        QCOMPARE(motorAt(db, 1).GetDelays(), (QVector<int>{3, 5, 1000}));
+    }
+
+    void pluggedDelaysTravelAsP()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, "F20 29 98 4-P 0.03 0.08 Tavrel\n0.1 30\n1.5 0\n"));
+        QCOMPARE(motorAt(db, 0).GetDelays(), (QVector<int>{4, 1000}));
+        const QByteArray written = saveBytes(db, QStringLiteral("plugged.eng"));
+        QVERIFY2(written.contains("F20 29 98 4-P 0.03 0.08 Tavrel \r\n"), written.constData());
+    }
+
+    // Reading a file this program wrote and writing it again gives the same bytes, whatever the
+    // comments hold.
+    void roundTripIsByteStable_data()
+    {
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("none") << QString();
+        QTest::newRow("one line") << QStringLiteral("one line");
+        QTest::newRow("two lines") << QStringLiteral("first\nsecond");
+        QTest::newRow("three lines, final line feed") << QStringLiteral("a\nb\nc\n");
+        QTest::newRow("empty line inside") << QStringLiteral("a\n\nc");
+        QTest::newRow("empty lines at the end") << QStringLiteral("a\n\n\n");
+        QTest::newRow("empty line in front") << QStringLiteral("\nlater");
+        QTest::newRow("indented, CR LF") << QStringLiteral("  indented\r\nnext  ");
+        QTest::newRow("only line feeds") << QStringLiteral("\n\n");
+        QTest::newRow("latin-1") << QStringLiteral("M\u00fcller \u00e9t\u00e9");
+    }
+
+    void roundTripIsByteStable()
+    {
+        QFETCH(QString, comments);
+        CEngine motor;
+        motor.SetComments(comments);
+        motor.SetCode("G40");
+        motor.SetDiameter(29, DIM_MILLIMETERS);
+        motor.SetLength(124, DIM_MILLIMETERS);
+        motor.SetDelays({4, 7, 10});
+        motor.SetPropMass(62.5, MASS_GRAMS);
+        motor.SetInitMass(123.4, MASS_GRAMS);
+        motor.SetMfg("Tavrel Components");
+        motor.AddThrustData(0, 0, 0, 0);
+        motor.AddThrustData(0.024, 74.7, 0, 0);
+        motor.AddThrustData(1.1, 61.123456789, 0, 0);
+        motor.AddThrustData(2.3, 0, 0, 0);
+        CEngineDatabase db;
+        db.AddNewEngine(motor);
+        db.AddNewEngine(motor);
+
+        const QByteArray first = saveBytes(db, QStringLiteral("cycle.eng"));
+        CEngineDatabase again;
+        QVERIFY(readText(again, first, QStringLiteral("cycle1.eng")));
+        QCOMPARE(again.GetEngineCount(), 2);
+        const QByteArray second = saveBytes(again, QStringLiteral("cycle2.eng"));
+        CEngineDatabase third;
+        QVERIFY(readText(third, second, QStringLiteral("cycle3.eng")));
+        const QByteArray thirdBytes = saveBytes(third, QStringLiteral("cycle4.eng"));
+        QCOMPARE(second, first);
+        QCOMPARE(thirdBytes, first);
+    }
+
+    void roundTripKeepsTheMotors()
+    {
+        const QByteArray text = ";Thrust from a static test\n;by hand\n"
+                                "H128 29 194 6-10-14 0.0941 0.2063 Tavrel_Components\n"
+                                "0.01 61.6\n0.03 143.5\n0.4 131.3\n1.2 110.6\n1.45 0\n"
+                                "A3 13 50 0-2-4 0.002 0.0058 E\n0.02 2.5\n0.3 1.1\n0.6 0\n";
+        CEngineDatabase read;
+        QVERIFY(readText(read, text, QStringLiteral("original.eng")));
+        saveBytes(read, QStringLiteral("copy.eng"));
+        CEngineDatabase back;
+        back.m_DatabaseName = path(QStringLiteral("copy.eng"));
+        QVERIFY(back.ReadCurrentFile(false));
+        QCOMPARE(back.GetEngineCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            CEngine a = motorAt(read, i);
+            CEngine b = motorAt(back, i);
+            b.SetFileSpec(a.GetFileSpec());
+            QVERIFY2(a.IsIdentical(b), qPrintable(a.GetCode()));
+        }
+        QCOMPARE(motorAt(back, 0).GetComments(), QStringLiteral("Thrust from a static test\nby hand\n"));
+    }
+
+    void bytesOutsideAsciiSurviveARoundTrip()
+    {
+        // A Latin-1 file and a UTF-8 file: each byte reads as one character and is written back
+        // unchanged.
+        const QByteArray latin1 = ";Stra\xdf" "e \xe9t\xe9\r\nA8 18 70 3 0.003 0.016 E \r\n0.1 5\r\n0.5 0\r\n;\r\n";
+        const QByteArray utf8 = ";Stra\xc3\x9f" "e\r\nA8 18 70 3 0.003 0.016 E \r\n0.1 5\r\n0.5 0\r\n;\r\n";
+        CEngineDatabase a;
+        QVERIFY(readText(a, latin1, QStringLiteral("latin1.eng")));
+        QCOMPARE(motorAt(a, 0).GetComments(), QStringLiteral("Stra\u00dfe \u00e9t\u00e9"));
+        QCOMPARE(saveBytes(a, QStringLiteral("latin1-out.eng")), latin1);
+        CEngineDatabase b;
+        QVERIFY(readText(b, utf8, QStringLiteral("utf8.eng")));
+        QCOMPARE(saveBytes(b, QStringLiteral("utf8-out.eng")), utf8);
+    }
+
+    void readsTheFixtureFile()
+    {
+        CEngineDatabase db;
+        db.m_DatabaseName = QStringLiteral(BRENNIX_TEST_DATA "/mixed_motors.eng");
+        QVERIFY(db.ReadCurrentFile(false));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 4);
+        CEngine first = motorAt(db, 0);
+        QCOMPARE(first.GetCode(), QStringLiteral("C5"));
+        QCOMPARE(first.GetMfg(), QStringLiteral("Tavrel Model Works"));
+        QCOMPARE(first.GetDelays(), (QVector<int>{3, 5, 1000}));
+        QVERIFY(first.GetComments().startsWith(QStringLiteral("C5 reload, measured")));
+        CEngine hybrid = motorAt(db, 3);
+        QCOMPARE(hybrid.GetCode(), QStringLiteral("K250"));
+        QCOMPARE(hybrid.GetDiameter(DIM_MILLIMETERS), 54.0);
+        QCOMPARE(hybrid.GetData().size(), 12);
+        QCOMPARE(hybrid.GetTimeToBurnout(), 4.2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRaspFormat)
+#include "tst_raspformat.moc"
