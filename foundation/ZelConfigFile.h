@@ -72,10 +72,10 @@ public:
     // window at least 320 by 200, no wider or higher than the desktop,
     // pushed back inside it.
     static void FitToDesktop(QPoint& pos, QSize& size, const QSize& desktop);
-    // The file's text as Save writes it.
-    QString toText() const;
 
 private:
+    // The file's text as Save writes it.
+    QString toText() const;
     friend class ZelConfigFileDocHandler;
     void elementStarted(const QString& name, int depth);
     void elementText(const QString& text, bool firstPiece);

@@ -3,6 +3,7 @@
 
 #include "ZelLog.h"
 #include "ZelConfigFile.h"
+#include "ZelXml_ParseManager_Base.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,7 +95,8 @@ private slots:
     void initializeUsesDataFolderAndWritesSettingsLater();
     void initializeTwiceChangesNothing();
     void recordsQtMessages();
-    void droppsMessageRaisedWhileWriting();
+    void recordsParseErrorsOnlyWithALog();
+    void dropsMessageRaisedWhileWriting();
     void settingsDisableLoggingAfterTheLoadMessage();
     void settingsPrefixTakesEffectAfterTheLoadMessage();
     void brokenSettingsFallBackToDefaults();
@@ -470,7 +472,23 @@ void tst_Log::recordsQtMessages()
                  qPrintable(lines.at(i)));
 }
 
-void tst_Log::droppsMessageRaisedWhileWriting()
+void tst_Log::recordsParseErrorsOnlyWithALog()
+{
+    ZelXml_ParseManager_Base manager;
+    manager.AppendError(QStringLiteral("before the log"), 1016);
+
+    ZelLog::initialize(logs(), QStringLiteral("brennix"), QString(), true);
+    manager.AppendError(QStringLiteral("Unknown element \"x\"."), 1016);
+    ZelLog::shutdown();
+
+    QCOMPARE(manager.Errors().size(), 2);
+    const QStringList lines = readLines(logs() + "brennix.log");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.at(0).endsWith(QStringLiteral(" Warning \"Error: 1016 Unknown element \\\"x\\\".\"")),
+             qPrintable(lines.at(0)));
+}
+
+void tst_Log::dropsMessageRaisedWhileWriting()
 {
     NoisyTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
