@@ -286,7 +286,8 @@ bool CVXDatabase::BuildIndex()
 bool CVXDatabase::SeekRecord(unsigned n)
 {
     const qint64 offset = m_Offsets[n];
-    if (m_File.seek(offset))
+    // Records read in order need no seek, which would drop the read buffer.
+    if (m_File.pos() == offset || m_File.seek(offset))
         return true;
 
     const QString where = QStringLiteral("%1 ReadRecord DB: fileName=%2 seek to nIndex=%3 offset=%4")
