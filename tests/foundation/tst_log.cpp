@@ -235,7 +235,9 @@ void tst_Log::firstLineShowsTimeSinceCreation()
     const QRegularExpressionMatch match = pattern.match(lines.at(0));
     QVERIFY2(match.hasMatch(), qPrintable(lines.at(0)));
     const qint64 elapsed = match.captured(1).toLongLong();
-    QVERIFY2(elapsed >= 30 && elapsed <= upper, qPrintable(lines.at(0)));
+    // The log reads the wall clock, the timer a monotonic one: allow for
+    // their rounding apart.
+    QVERIFY2(elapsed >= 28 && elapsed <= upper + 2, qPrintable(lines.at(0)));
 }
 
 void tst_Log::placesPreferencesFile()
