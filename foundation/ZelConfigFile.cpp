@@ -37,14 +37,17 @@ QString filteredValue(const QString& value)
     return QStringLiteral("<![CDATA[%1]]>").arg(inner);
 }
 
-// Colours and sizes are stored as "a,b,c"; older files used "-" as well.
+// Colours and sizes split at commas and minus signs alike, empty parts kept.
 QStringList splitNumbers(const QString& text)
 {
     static const QRegularExpression separators(QStringLiteral("[,\\-]"));
     return text.split(separators, Qt::KeepEmptyParts);
 }
 
-// The desktop's size when there is one: only a widget application has one.
+// The desktop's size when there is one: only a widget application has a
+// desktop (asking for it in any other application aborts). The library does
+// not link Qt Widgets, so the size comes from the virtual desktop of the
+// primary screen, which is what the desktop widget spans.
 bool desktopSize(QSize& size)
 {
     QCoreApplication* app = QCoreApplication::instance();
