@@ -139,6 +139,21 @@ public:
     int GetNameList(QStringList& names, QString& fallback) const;
     bool isManufacturedBy(CEngine* motor, const QString& name, bool exact);
     void setVendorDB(const QString& fileName);
+    // Whether the manufacturer list was given a file to look names up in.
+    bool hasVendorDB() const { return m_VendorDB.HasName(); }
+
+    // Sorting and manufacturer replacement (CEngineDatabase_Sort.cpp).
+    // Stores the keys and sorts by them.
+    bool SortEngines(int primary, int secondary, bool ascending);
+    // Sorts the motors in place by the stored keys; false, and nothing changes, without a primary
+    // key or motors. The motors stay the same objects and the cursor stays where it was.
+    bool SortEngines();
+    // Whether a may stand before b under the stored keys.
+    bool inSortOrder(CEngine* a, CEngine* b);
+    static int compareElement(void* a, void* b, int dataType);
+    static void prepEngineCodeForSort(QString& code);
+    // Every motor's manufacturer becomes name; a null or empty name changes nothing.
+    void setMfgNamesTo(const QString& name);
 
     // The ending ext in the letter case given or all in upper case.
     bool IsType(const QString& ext) const;
