@@ -183,7 +183,12 @@ int CVXDatabase::DisplayQuestion(const QString& text, int button0, int button1, 
     if (const MessageBoxHook& hook = messageBoxHook())
         return hook(true, text, button0, button1, button2);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Nobody can answer: take the answer of a box closed with Escape.
         qWarning().noquote() << "Vexalon:" << text;
+        for (const int escape : {int(QMessageBox::Cancel), int(QMessageBox::No)}) {
+            if (button0 == escape || button1 == escape || button2 == escape)
+                return escape;
+        }
         return button0;
     }
     const QMessageBox::StandardButtons buttons(button0 | button1 | button2);

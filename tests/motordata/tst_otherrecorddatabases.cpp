@@ -120,6 +120,7 @@ private slots:
     void partGoesByManufacturerAndNumber();
     void replacingPartNeedsUsersYes_data();
     void replacingPartNeedsUsersYes();
+    void replacingPartWithNobodyToAskWritesNothing();
     void refusesDuplicatePart();
     void readsPartsOfOneManufacturer();
 
@@ -406,6 +407,19 @@ void TestOtherRecordDatabases::replacingPartNeedsUsersYes()
                                                      "Quest,Q-10,Nose cone\n")
                                         : kParts;
     QCOMPARE(readFile(path()), expected);
+}
+
+void TestOtherRecordDatabases::replacingPartWithNobodyToAskWritesNothing()
+{
+    // Without a widget application the question is answered as if closed with Escape.
+    writeFile(path(), kParts);
+    CPartsDatabase db(path());
+    db.PutField(0, QStringLiteral("Estes"));
+    db.PutField(1, QStringLiteral("BT-50"));
+    db.PutField(2, QStringLiteral("Wide tube"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Vexalon: Are you sure")));
+    QVERIFY(!db.WriteRecord());
+    QCOMPARE(readFile(path()), kParts);
 }
 
 void TestOtherRecordDatabases::refusesDuplicatePart()
