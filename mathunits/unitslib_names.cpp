@@ -284,15 +284,20 @@ QString Translated(const char* source)
     return QCoreApplication::translate(kContext, source);
 }
 
+QString& SetName(QString& out, const UnitNames* names, int count, int unit, bool longName)
+{
+    out.clear();
+    if (unit >= 0 && unit < count) {
+        const UnitNames& entry = names[unit];
+        out = Translated(longName || !entry.shortName ? entry.longName : entry.shortName);
+    }
+    return out;
+}
+
 template <int N>
 QString& SetName(QString& out, const UnitNames (&names)[N], int unit, bool longName)
 {
-    out.clear();
-    if (unit >= 0 && unit < N) {
-        const char* source = longName || !names[unit].shortName ? names[unit].longName : names[unit].shortName;
-        out = Translated(source);
-    }
-    return out;
+    return SetName(out, names, N, unit, longName);
 }
 
 // A whole base-10 number from first to last, else -1.
