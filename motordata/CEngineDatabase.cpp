@@ -1,14 +1,17 @@
 #include "CEngineDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <charconv>
 #include <cstring>
 
+#include "CEngineDatabase_ParseManager.h"
 #include "ElementTable.h"
 #include "ZelXmlFile.h"
+#include "ZelXmlStream.h"
 #include "unitslib.h"
 
 namespace {
@@ -1285,39 +1288,63 @@ bool CEngineDatabase::WriteRASPEngine(CEngine& motor)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The XML motor format. These are the entry points of the XML reader and writer; until they are
-// in place an XML file is neither read nor written, and the last error says so.
+// The XML motor format: the parse manager reads, the element tables write.
 
 bool CEngineDatabase::ReadXMLEngines()
 {
-    m_LastError = tr("Unable to read engine data file:\n%1\nError: %2")
-                      .arg(m_DatabaseName, tr("XML engine files cannot be read by this version."));
-    return false;
+    QFile file(m_DatabaseName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, file.errorString());
+        return false;
+    }
+    // The motors before a failure stay in the list; the last error says what stopped the parse.
+    if (!CEngineDatabase_ParseManager::ReadDevice(this, &file, m_DatabaseName, m_LastError))
+        return false;
+    m_bReadOK = true;
+    return true;
 }
 
 bool CEngineDatabase::WriteXMLEngines()
 {
-    m_LastError = tr("Unable to write engine data file:\n%1\nError: %2")
-                      .arg(m_DatabaseName, tr("XML engine files cannot be written by this version."));
+    const unsigned result = m_pFile ? WriteXML(*m_pFile) : kWriteFailed;
+    if (result == kSuccess)
+        return true;
+    const QString reason = m_pSaveFile ? m_pSaveFile->errorString() : tr("The file is not open.");
+    m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
     return false;
 }
 
-unsigned CEngineDatabase::WriteXML(ZelXmlFile& /*writer*/) const
+unsigned CEngineDatabase::WriteXML(ZelXmlFile& writer) const
 {
-    return kWriteFailed;
+    return ElementTableOps::WriteXML(*this, m_CEngineDatabase_ElementName, writer,
+                                     [this](ZelXmlFile& w) { return WriteXMLContent(w); });
 }
 
-unsigned CEngineDatabase::WriteXMLContent(ZelXmlFile& /*writer*/) const
+unsigned CEngineDatabase::WriteXMLContent(ZelXmlFile& writer) const
 {
-    return kWriteFailed;
+    // A failing motor does not stop the others; the last motor's result counts.
+    const QString name = QString::fromLatin1(m_CEngineDatabase_ElementNames[ElementEngineList]);
+    writer.WriteElementStart(name, 1);
+    unsigned result = kSuccess;
+    for (const CEngine* motor : m_EngineList)
+        result = motor->WriteXML(writer);
+    writer.WriteElementEnd(name, 1);
+    return result;
 }
 
-unsigned CEngineDatabase::WriteXMLStream(ZelXmlStream& /*writer*/) const
+unsigned CEngineDatabase::WriteXMLStream(ZelXmlStream& writer) const
 {
-    return kWriteFailed;
+    return ElementTableOps::WriteXML(*this, m_CEngineDatabase_ElementName, writer,
+                                     [this](ZelXmlStream& w) { return WriteXMLContentStream(w); });
 }
 
-unsigned CEngineDatabase::WriteXMLContentStream(ZelXmlStream& /*writer*/) const
+unsigned CEngineDatabase::WriteXMLContentStream(ZelXmlStream& writer) const
 {
-    return kWriteFailed;
+    const QString name = QString::fromLatin1(m_CEngineDatabase_ElementNames[ElementEngineList]);
+    writer.WriteElementStart(name, 1);
+    unsigned result = kSuccess;
+    for (const CEngine* motor : m_EngineList)
+        result = motor->WriteXMLStream(writer);
+    writer.WriteElementEnd(name, 1);
+    return result;
 }

@@ -1,0 +1,113 @@
+#include "CEngineDatabase_File.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include "CEngineDatabase.h"
+#include "CEngineDatabase_ParseManager.h"
+#include "ZelErrors.h"
+
+namespace {
+
+const unsigned kSuccess = 0;
+const unsigned kFileError = 1006;
+const unsigned kParseFailed = 1015;
+const unsigned kNullPointer = 1047;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CEngineDatabase_File", text);
+}
+
+QString nullDatabaseText()
+{
+    ZelErrors errors;
+    QString text;
+    errors.decode(static_cast<int>(kNullPointer), text);
+    return text;
+}
+
+} // namespace
+
+CEngineDatabase_File::CEngineDatabase_File() = default;
+
+CEngineDatabase_File::CEngineDatabase_File(const QString& fileName)
+    : ZelXmlFile(fileName)
+{
+}
+
+CEngineDatabase_File::~CEngineDatabase_File() = default;
+
+unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
+{
+    m_LastErrors.clear();
+    if (!database) {
+        m_LastErrors = nullDatabaseText();
+        return kNullPointer;
+    }
+
+    setCodec("UTF-8");
+    if (!open(QIODevice::ReadOnly)) {
+        m_LastErrors = tr("Unable to read engine data file:\n%1\nError: %2").arg(name(), errorString());
+        return kFileError;
+    }
+    QString errors;
+    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(database, &m_File, name(), errors);
+    close();
+    if (!parsed) {
+        m_LastErrors = errors;
+        return kParseFailed;
+    }
+    return kSuccess;
+}
+
+unsigned CEngineDatabase_File::ReadFile(const QString& fileName, CEngineDatabase* database)
+{
+    setName(fileName);
+    return ReadFile(database);
+}
+
+unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
+{
+    m_LastErrors.clear();
+    if (!database) {
+        m_LastErrors = nullDatabaseText();
+        return kNullPointer;
+    }
+
+    // The text goes to a temporary file beside the target, which replaces the target only when
+    // everything was written: a failed save leaves the old file as it was.
+    QSaveFile target(name());
+    if (!target.open(QIODevice::WriteOnly)) {
+        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
+        return kFileError;
+    }
+    setDevice(&target);
+    setCodec("UTF-8");
+    resetStatus();
+
+    unsigned result = database->WriteXML(*this);
+    flush();
+    if (result == kSuccess && status() != QTextStream::Ok)
+        result = kFileError;
+    if (result == kSuccess && !target.commit())
+        result = kFileError;
+    if (result != kSuccess) {
+        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
+        target.cancelWriting();
+    }
+    // Back to the own file before the temporary one goes away.
+    setDevice(&m_File);
+    return result;
+}
+
+unsigned CEngineDatabase_File::WriteFile(const QString& fileName, CEngineDatabase* database)
+{
+    setName(fileName);
+    return WriteFile(database);
+}
+
+QString CEngineDatabase_File::getLastErrors() const
+{
+    return m_LastErrors;
+}

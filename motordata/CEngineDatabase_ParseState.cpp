@@ -1,0 +1,45 @@
+#include "CEngineDatabase_ParseState.h"
+
+#include "CEngineDatabase.h"
+#include "CEngineDatabase_EngineList_ParseState.h"
+#include "ElementParseOps.h"
+#include "ZelXml_FlushUnknownElement.h"
+
+namespace {
+// Table index of the motor list.
+const int kEngineListIndex = 1;
+}
+
+CEngineDatabase_ParseState::CEngineDatabase_ParseState(const QString& elementName,
+                                                       CEngineDatabase* database,
+                                                       ZelXml_ParseManager_Base* manager)
+    : ZelXml_ParseState_Base(elementName, manager)
+    , m_pDatabase(database)
+{
+}
+
+bool CEngineDatabase_ParseState::CanHandleElement(const QString& child)
+{
+    return m_pDatabase && ElementParseOps::CanHandleElement(*m_pDatabase, child);
+}
+
+ZelXml_ParseState_Base* CEngineDatabase_ParseState::GetNextState(const QString& child)
+{
+    if (m_pDatabase && child == QLatin1String(m_pDatabase->GetElementName(kEngineListIndex)))
+        return new CEngineDatabase_EngineList_ParseState(child, &m_pDatabase->GetEngineList(),
+                                                         m_pParseManager);
+    return new ZelXml_FlushUnknownElement(child, m_pParseManager);
+}
+
+bool CEngineDatabase_ParseState::ProcessContent(const QString& name, const QString& text)
+{
+    if (!m_pDatabase)
+        return true;
+    return ElementParseOps::ProcessContent(*m_pDatabase, m_ElementName, "CEngineDatabase",
+                                           m_pParseManager, name, text);
+}
+
+bool CEngineDatabase_ParseState::EndElement(const QString&)
+{
+    return true;
+}

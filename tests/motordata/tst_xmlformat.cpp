@@ -1,0 +1,639 @@
+// The XML motor format: what is written for databases, motors and points, what reading gives back,
+// which unknown parts are skipped and which stop the parse, and the file and byte-array wrappers.
+
+#include <QtTest>
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QXmlInputSource>
+
+#include <memory>
+
+#include "CEngine.h"
+#include "CEngineDataPoint.h"
+#include "CEngineDatabase.h"
+#include "CEngineDatabase_File.h"
+#include "CEngineDatabase_ParseManager.h"
+#include "CEngineDatabase_Stream.h"
+#include "ElementTable.h"
+
+namespace {
+
+QByteArray writeToBytes(CEngineDatabase& database)
+{
+    QByteArray bytes;
+    CEngineDatabase_Stream stream(&bytes, QIODevice::WriteOnly);
+    const unsigned result = stream.WriteStream(&database);
+    if (result != 0)
+        qWarning() << "write failed" << result << stream.getLastErrors();
+    return bytes;
+}
+
+// Reads text through the parse manager itself, so that the manager's error list is visible.
+struct ParseResult {
+    bool ok = false;
+    QStringList errors;
+    QString errorText;
+};
+
+ParseResult parseInto(CEngineDatabase& database, const QByteArray& text)
+{
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlInputSource source(&buffer);
+    CEngineDatabase_ParseManager manager(&database);
+    ParseResult result;
+    result.ok = manager.Parse(source, QString(), result.errorText);
+    result.errors = manager.Errors();
+    return result;
+}
+
+CEngine* addPoint(CEngine* engine, double t, double f, double m, double cg)
+{
+    auto* point = new CEngineDataPoint;
+    point->SetTime(t);
+    point->SetThrust(f, 0);
+    point->SetMass(m, 2);
+    point->SetCG(cg, 1);
+    engine->GetData().append(point);
+    return engine;
+}
+
+// A motor with every written member away from its default.
+CEngine fullMotor()
+{
+    CEngine motor;
+    motor.SetMfg(QStringLiteral("Tavrel & \"Sons\" <Ltd>"));
+    motor.SetCode(QStringLiteral("C6"));
+    motor.SetType("reloadable");
+    motor.SetDiameter(18.0, 1);
+    motor.SetLength(70.0, 1);
+    motor.SetInitMass(24.1, 2);
+    motor.SetPropMass(12.3, 2);
+    QVector<int> delays{3, 5, 1000};
+    motor.SetDelays(delays);
+    motor.SetAutoCalcMass(false);
+    motor.SetAutoCalcCG(false);
+    motor.SetAvgThrust(5.5, 0);
+    motor.SetPeakThrust(14.1, 0);
+    motor.SetThroatDia(3.2, 1);
+    motor.SetExitDia(6.4, 1);
+    motor.SetTotalImpulse(9.87654, 0);
+    motor.SetTimeToBurnout(1.85);
+    motor.SetMassFraction(51.0373);
+    motor.SetSpecificImpulse(81.9);
+    motor.SetTimeDivisions(8);
+    motor.SetTimeStepSize(0.25);
+    motor.SetTimeFixedDivisions(false);
+    motor.SetThrustDivisions(7);
+    motor.SetThrustStepSize(2.0);
+    motor.SetThrustFixedDivisions(false);
+    motor.SetMassDivisions(6);
+    motor.SetMassStepSize(1.5);
+    motor.SetMassFixedDivisions(false);
+    motor.SetCGDivisions(5);
+    motor.SetCGStepSize(12.0);
+    motor.SetCGFixedDivisions(false);
+    motor.SetComments(QStringLiteral("First line & more\nSecond line ]]> with <markup> and 'quotes'\n\u00dcberschall \u20ac"));
+    addPoint(&motor, 0.0, 0.0, 12.3, 35.0);
+    addPoint(&motor, 0.1, 14.1, 11.0, 35.0);
+    addPoint(&motor, 1.85, 0.0, 0.0, 35.0);
+    return motor;
+}
+
+const char* const kWrappedMotor =
+    "<engine-database>\n"
+    "  <engine-list>\n"
+    "    <engine  code=\"C6\" Type=\"single-use\" dia=\"18.\" avgThrust=\"99.\">\n"
+    "%1"
+    "      <data>\n"
+    "        <eng-data  t=\"0.5\" f=\"3.\" m=\"1.\" cg=\"2.\"/>\n"
+    "        <eng-data  t=\"0.2\" f=\"7.\" m=\"2.\" cg=\"2.\"/>\n"
+    "      </data>\n"
+    "    </engine>\n"
+    "  </engine-list>\n"
+    "</engine-database>\n";
+
+QByteArray wrappedMotor(const char* inside)
+{
+    return QString::fromLatin1(kWrappedMotor).arg(QString::fromUtf8(inside)).toUtf8();
+}
+
+} // namespace
+
+class TestXmlFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesEmptyDatabaseWithEmptyList();
+    void writesVersionOnlyWhenSet();
+    void newMotorWritesTypeAndEmptyData();
+    void motorAttributesComeInTableOrder();
+    void motorRoundTripsThroughBytes();
+    void elementTextArrivesWhole_data();
+    void elementTextArrivesWhole();
+    void readingRecalculatesNothing();
+    void badNumberKeepsDefaultWithoutError();
+    void unknownAttributeIsRecordedAndSkipped();
+    void unknownChildren_data();
+    void unknownChildren();
+    void otherFormsOfElementsAreAccepted();
+    void failedParseKeepsEarlierMotorsAndSaysWhere();
+    void writesUtf8WhateverTheLocale();
+    void fileWrapperRoundTrip();
+    void fileWrapperAppendsToList();
+    void fileWrapperReportsMissingFile();
+    void fileWrapperFailedWriteKeepsOldFile();
+    void wrappersRefuseNullDatabase();
+    void databaseSavesAndReadsXmlFiles();
+    void databaseReadFailureKeepsMotorsAndSaysWhere();
+    void databaseFailedSaveNamesTheFile();
+};
+
+void TestXmlFormat::writesEmptyDatabaseWithEmptyList()
+{
+    CEngineDatabase database;
+    QCOMPARE(writeToBytes(database),
+             QByteArray("<engine-database>\n"
+                        "  <engine-list>\n"
+                        "  </engine-list>\n"
+                        "</engine-database>\n"));
+}
+
+void TestXmlFormat::writesVersionOnlyWhenSet()
+{
+    CEngineDatabase database;
+    database.SetVersion("2.1");
+    const QByteArray bytes = writeToBytes(database);
+    QVERIFY(bytes.startsWith("<engine-database  version=\"2.1\">\n  <engine-list>\n"));
+
+    CEngineDatabase back;
+    QVERIFY(parseInto(back, bytes).ok);
+    QCOMPARE(back.GetVersion(), QStringLiteral("2.1"));
+}
+
+void TestXmlFormat::newMotorWritesTypeAndEmptyData()
+{
+    CEngineDatabase database;
+    CEngine motor;
+    database.AddNewEngine(motor);
+    const QByteArray bytes = writeToBytes(database);
+
+    QVERIFY(bytes.contains("    <engine  Type=\"unspecified\" dia=\"0.\""));
+    QVERIFY(bytes.contains("      <data>\n      </data>\n    </engine>\n"));
+    for (const char* absent : {"mfg=", "code=", "delays=", "<comments>", "ignited", "TempBurnTime",
+                               "TempPeakThrust", "ewt", "fileSpec"})
+        QVERIFY2(!bytes.contains(absent), absent);
+}
+
+void TestXmlFormat::motorAttributesComeInTableOrder()
+{
+    CEngineDatabase database;
+    CEngine motor = fullMotor();
+    database.AddNewEngine(motor);
+    const QByteArray bytes = writeToBytes(database);
+
+    int last = -1;
+    for (int i = 0; i < motor.GetElementCount(); ++i) {
+        if (motor.GetElementType(i) != ELEMENT_ATTRIBUTE)
+            continue;
+        // An attribute follows a blank, or starts a continuation line.
+        const QByteArray key = QByteArray(motor.GetElementName(i)) + "=\"";
+        int at = bytes.indexOf(" " + key);
+        if (at < 0)
+            at = bytes.indexOf("\n" + key);
+        QVERIFY2(at > last, key.constData());
+        last = at;
+    }
+    QVERIFY(bytes.contains("delays=\"3,5,1000\""));
+    QVERIFY(bytes.contains("auto-calc-mass=\"0\""));
+    // The comment follows the attributes, and the curve follows the comment.
+    QVERIFY(bytes.indexOf("<comments>") > last);
+    QVERIFY(bytes.indexOf("<data>") > bytes.indexOf("<comments>"));
+}
+
+void TestXmlFormat::motorRoundTripsThroughBytes()
+{
+    CEngineDatabase database;
+    CEngine first = fullMotor();
+    CEngine second;
+    second.SetCode(QStringLiteral("D12"));
+    addPoint(&second, 0.0, 0.0, 0.0, 0.0);
+    database.AddNewEngine(first);
+    database.AddNewEngine(second);
+
+    CEngineDatabase back;
+    const ParseResult parsed = parseInto(back, writeToBytes(database));
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    QVERIFY(parsed.errors.isEmpty());
+    QCOMPARE(back.GetEngineCount(), 2);
+
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QVERIFY(read.IsIdentical(first));
+    QCOMPARE(read.GetComments(), first.GetComments());
+    QCOMPARE(read.GetMfg(), first.GetMfg());
+    // Reading gives the type its value flag, so compare what was written.
+    QVERIFY(back.GetEngine(1, read));
+    for (int i = 0; i < second.GetElementCount(); ++i) {
+        QString written, reread;
+        QCOMPARE(read.GetElement(i, reread), second.GetElement(i, written));
+        QCOMPARE(reread, written);
+    }
+    QCOMPARE(read.GetData().size(), 1);
+    QVERIFY(read.GetData(0ul)->IsIdentical(*second.GetData(0ul)));
+}
+
+void TestXmlFormat::elementTextArrivesWhole_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("ampersand") << QStringLiteral("Fast & light");
+    QTest::newRow("CDATA end marker") << QStringLiteral("before ]]> after");
+    QTest::newRow("two end markers") << QStringLiteral("]]>]]>x]]>");
+    QTest::newRow("markup characters") << QStringLiteral("<b>\"bold\"</b> \\ 'single'");
+    QTest::newRow("line breaks") << QStringLiteral("one\ntwo\n\nfour");
+    QTest::newRow("non-ASCII") << QStringLiteral("M\u00fcller \u00df \u20ac \u65e5\u672c");
+    QTest::newRow("long") << QString(20000, QLatin1Char('&'));
+}
+
+void TestXmlFormat::elementTextArrivesWhole()
+{
+    QFETCH(QString, comment);
+    CEngineDatabase database;
+    CEngine motor;
+    motor.SetComments(comment);
+    motor.SetMfg(comment);
+    database.AddNewEngine(motor);
+
+    CEngineDatabase back;
+    const ParseResult parsed = parseInto(back, writeToBytes(database));
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QCOMPARE(read.GetComments(), comment);
+    QCOMPARE(read.GetMfg(), comment);
+}
+
+void TestXmlFormat::readingRecalculatesNothing()
+{
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, wrappedMotor(""));
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    // Points stay in file order, derived values as the file has them.
+    QCOMPARE(read.GetData().size(), 2);
+    QCOMPARE(read.GetData(0ul)->GetTime(), 0.5);
+    QCOMPARE(read.GetData(1ul)->GetTime(), 0.2);
+    QCOMPARE(read.GetAvgThrust(0), 99.0);
+    QCOMPARE(read.GetPeakThrust(0), 0.0);
+    QCOMPARE(read.GetType(), 2u);
+}
+
+void TestXmlFormat::badNumberKeepsDefaultWithoutError()
+{
+    QByteArray text = wrappedMotor("");
+    text.replace("dia=\"18.\"", "dia=\"abc\" Type=\"Turbo\"");
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY(parsed.ok);
+    QVERIFY(parsed.errors.isEmpty());
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetDiameter(1), 0.0);
+}
+
+void TestXmlFormat::unknownAttributeIsRecordedAndSkipped()
+{
+    QByteArray text = wrappedMotor("");
+    text.replace("code=\"C6\"", "colour=\"red\" code=\"C6\"");
+    text.replace("t=\"0.2\"", "t=\"0.2\" weight=\"4\"");
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY(parsed.ok);
+    QCOMPARE(parsed.errors,
+             QStringList({QStringLiteral("Error: 1016 Unknown element colour for class CEngine."),
+                          QStringLiteral("Error: 1016 Unknown element weight for class CEngineDataPoint.")}));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetCode(), QStringLiteral("C6"));
+    QCOMPARE(read.GetData().size(), 2);
+}
+
+void TestXmlFormat::unknownChildren_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("motors");
+
+    const QByteArray note = "<note a=\"1\">text<deeper><engine code=\"X\"/></deeper></note>";
+    QTest::newRow("inside engine-list is fatal")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\"/>" + note
+                      + "<engine code=\"B\"/></engine-list></engine-database>")
+        << false << QStringLiteral("Error: 1016 Unknown element \"note\". Parse state element \"engine-list\".")
+        << 1;
+    QTest::newRow("inside data is fatal")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\"><data>" + note
+                      + "</data></engine></engine-list></engine-database>")
+        << false << QStringLiteral("Error: 1016 Unknown element \"note\". Parse state element \"data\".")
+        << 1;
+    QTest::newRow("inside engine is skipped")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\">" + note
+                      + "<data/></engine><engine code=\"B\"/></engine-list></engine-database>")
+        << true << QString() << 2;
+    QTest::newRow("inside eng-data is skipped")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\"><data><eng-data t=\"1\">" + note
+                      + "</eng-data></data></engine></engine-list></engine-database>")
+        << true << QString() << 1;
+    QTest::newRow("inside engine-database is skipped")
+        << QByteArray("<engine-database>" + note
+                      + "<engine-list><engine code=\"A\"/></engine-list></engine-database>")
+        << true << QString() << 1;
+    QTest::newRow("other root is fatal")
+        << QByteArray("<motors><engine-list/></motors>")
+        << false << QStringLiteral("Error: 1016 No initial parse state for element \"motors\".") << 0;
+}
+
+void TestXmlFormat::unknownChildren()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+    QFETCH(int, motors);
+
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QCOMPARE(parsed.ok, ok);
+    QCOMPARE(database.GetEngineCount(), motors);
+    if (ok) {
+        QVERIFY(parsed.errors.isEmpty());
+        QVERIFY(parsed.errorText.isEmpty());
+        CEngine read;
+        QVERIFY(database.GetEngine(0, read));
+        QCOMPARE(read.GetCode(), QStringLiteral("A"));
+    } else {
+        QCOMPARE(parsed.errors, QStringList(error));
+        QVERIFY(parsed.errorText.startsWith(QStringLiteral("Failed to parse the XML content:\n") + error + "\n"));
+    }
+}
+
+void TestXmlFormat::otherFormsOfElementsAreAccepted()
+{
+    const QByteArray text =
+        "<engine-database vxe-ext=\".xml\"><version>3</version><engine-list>"
+        "<engine comments=\"attribute comment\" ewt=\"7.5\"><mfg>Tavrel</mfg><dia>29</dia>"
+        "<data><eng-data t=\"0.1\"><f>12.5</f></eng-data></data></engine>"
+        "</engine-list></engine-database>";
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    QCOMPARE(database.GetVersion(), QStringLiteral("3"));
+    QCOMPARE(database.GetVEXALON_Ext(), QStringLiteral(".xml"));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetComments(), QStringLiteral("attribute comment"));
+    QCOMPARE(read.GetEmptyMass(2), 7.5);
+    QCOMPARE(read.GetMfg(), QStringLiteral("Tavrel"));
+    QCOMPARE(read.GetDiameter(1), 29.0);
+    QCOMPARE(read.GetData(0ul)->GetThrust(0), 12.5);
+}
+
+void TestXmlFormat::failedParseKeepsEarlierMotorsAndSaysWhere()
+{
+    const QByteArray text =
+        "<engine-database>\n"
+        "  <engine-list>\n"
+        "    <engine code=\"A\"/>\n"
+        "    <engine code=\"B\"/>\n"
+        "    <engine code=\"C\" dia=\"1\">\n"
+        "  </engine-list>\n"
+        "</engine-database>\n";
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY(!parsed.ok);
+    QVERIFY(database.GetEngineCount() >= 2);
+    CEngine read;
+    QVERIFY(database.GetEngine(1, read));
+    QCOMPARE(read.GetCode(), QStringLiteral("B"));
+    QVERIFY2(parsed.errorText.startsWith(QStringLiteral("Failed to parse the XML content:\n")),
+             qPrintable(parsed.errorText));
+    QVERIFY2(parsed.errorText.contains(QStringLiteral("Line 6, column")), qPrintable(parsed.errorText));
+}
+
+void TestXmlFormat::writesUtf8WhateverTheLocale()
+{
+    QTextCodec* previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+
+    CEngineDatabase database;
+    CEngine motor;
+    motor.SetMfg(QStringLiteral("M\u00fcller \u20ac"));
+    database.AddNewEngine(motor);
+    const QByteArray bytes = writeToBytes(database);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("locale.vxe"));
+    CEngineDatabase_File file;
+    const unsigned written = file.WriteFile(fileName, &database);
+    QTextCodec::setCodecForLocale(previous);
+
+    QVERIFY(bytes.contains("mfg=\"M\xc3\xbcller \xe2\x82\xac\""));
+    QCOMPARE(written, 0u);
+    QFile check(fileName);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QVERIFY(check.readAll().contains("mfg=\"M\xc3\xbcller \xe2\x82\xac\""));
+
+    CEngineDatabase back;
+    QCOMPARE(CEngineDatabase_File().ReadFile(fileName, &back), 0u);
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QCOMPARE(read.GetMfg(), motor.GetMfg());
+}
+
+void TestXmlFormat::fileWrapperRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("motors.vxe"));
+    CEngineDatabase database;
+    database.SetVersion("1");
+    CEngine motor = fullMotor();
+    database.AddNewEngine(motor);
+
+    CEngineDatabase_File writer(fileName);
+    QCOMPARE(writer.WriteFile(&database), 0u);
+    QVERIFY(writer.getLastErrors().isEmpty());
+    // No declaration: the file starts with the root element.
+    QFile check(fileName);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QVERIFY(check.readAll().startsWith("<engine-database  version=\"1\">\n"));
+
+    CEngineDatabase back;
+    CEngineDatabase_File reader;
+    QCOMPARE(reader.ReadFile(fileName, &back), 0u);
+    QVERIFY(reader.getLastErrors().isEmpty());
+    QCOMPARE(back.GetVersion(), QStringLiteral("1"));
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QVERIFY(read.IsIdentical(motor));
+}
+
+void TestXmlFormat::fileWrapperAppendsToList()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("one.vxe"));
+    CEngineDatabase database;
+    CEngine motor;
+    motor.SetCode(QStringLiteral("E9"));
+    database.AddNewEngine(motor);
+    QCOMPARE(CEngineDatabase_File(fileName).WriteFile(&database), 0u);
+
+    QCOMPARE(CEngineDatabase_File(fileName).ReadFile(&database), 0u);
+    QCOMPARE(database.GetEngineCount(), 2);
+}
+
+void TestXmlFormat::fileWrapperReportsMissingFile()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("missing.vxe"));
+    CEngineDatabase database;
+    CEngineDatabase_File reader(fileName);
+    QCOMPARE(reader.ReadFile(&database), 1006u);
+    QVERIFY(reader.getLastErrors().contains(fileName));
+
+    const QString broken = dir.filePath(QStringLiteral("broken.vxe"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<engine-database><engine-list><engine code=\"A\"/><engine");
+    file.close();
+    QCOMPARE(reader.ReadFile(broken, &database), 1015u);
+    QCOMPARE(database.GetEngineCount(), 1);
+    QVERIFY2(reader.getLastErrors().contains(broken), qPrintable(reader.getLastErrors()));
+    QVERIFY(reader.getLastErrors().contains(QStringLiteral("line 1, column")));
+}
+
+void TestXmlFormat::fileWrapperFailedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    CEngineDatabase database;
+    CEngine motor;
+    database.AddNewEngine(motor);
+
+    // A folder in place of the file cannot be replaced: the save fails and the folder stays.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.vxe"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.vxe")));
+    CEngineDatabase_File writer(blocked);
+    QCOMPARE(writer.WriteFile(&database), 1006u);
+    QVERIFY(writer.getLastErrors().contains(blocked));
+    QVERIFY(QFileInfo(blocked).isDir());
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/x.vxe"));
+    QCOMPARE(writer.WriteFile(nowhere, &database), 1006u);
+    QVERIFY(writer.getLastErrors().contains(nowhere));
+    QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestXmlFormat::wrappersRefuseNullDatabase()
+{
+    QByteArray bytes;
+    CEngineDatabase_Stream stream(&bytes, QIODevice::ReadWrite);
+    QCOMPARE(stream.WriteStream(nullptr), 1047u);
+    QCOMPARE(stream.ReadStream(nullptr), 1047u);
+    QVERIFY(!stream.getLastErrors().isEmpty());
+    CEngineDatabase_File file(QStringLiteral("unused.vxe"));
+    QCOMPARE(file.ReadFile(nullptr), 1047u);
+    QCOMPARE(file.WriteFile(nullptr), 1047u);
+    QVERIFY(!QFile::exists(QStringLiteral("unused.vxe")));
+}
+
+void TestXmlFormat::databaseSavesAndReadsXmlFiles()
+{
+    QTemporaryDir dir;
+    const QByteArray fileName = dir.filePath(QStringLiteral("motors.vxe")).toUtf8();
+    CEngineDatabase database(fileName.constData());
+    database.SetVersion("4");
+    CEngine motor = fullMotor();
+    // Derived values that do not fit the curve must come back untouched.
+    motor.SetAvgThrust(123.0, 0);
+    database.AddNewEngine(motor);
+    CEngine plain;
+    plain.SetCode(QStringLiteral("A8"));
+    database.AddNewEngine(plain);
+    QVERIFY2(database.SaveAllEngines(), qPrintable(database.GetLastError()));
+    QVERIFY(database.GetLastError().isEmpty());
+
+    CEngineDatabase back(fileName.constData());
+    QVERIFY2(back.ReadCurrentFile(false), qPrintable(back.GetLastError()));
+    QVERIFY(back.GetLastError().isEmpty());
+    QCOMPARE(back.GetVersion(), QStringLiteral("4"));
+    QCOMPARE(back.GetEngineCount(), 2);
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QVERIFY(read.IsIdentical(motor));
+    QCOMPARE(read.GetAvgThrust(0), 123.0);
+
+    // Appending the same file doubles the list; a fresh read replaces it.
+    QVERIFY(back.ReadCurrentFile(true));
+    QCOMPARE(back.GetEngineCount(), 4);
+    QVERIFY(back.ReadCurrentFile(false));
+    QCOMPARE(back.GetEngineCount(), 2);
+}
+
+void TestXmlFormat::databaseReadFailureKeepsMotorsAndSaysWhere()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("cut.vxe"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<engine-database>\n"
+               "  <engine-list>\n"
+               "    <engine code=\"A\">\n"
+               "      <data>\n"
+               "        <eng-data t=\"0.1\" f=\"5\"/>\n"
+               "      </data>\n"
+               "    </engine>\n"
+               "    <engine code=\"B\">\n"
+               "      <data>\n"
+               "        <eng-data t=\"0.1\"");
+    file.close();
+
+    const QByteArray name = fileName.toUtf8();
+    CEngineDatabase database(name.constData());
+    QVERIFY(!database.ReadCurrentFile(false));
+    QVERIFY(database.GetEngineCount() >= 1);
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetCode(), QStringLiteral("A"));
+    QCOMPARE(read.GetData().size(), 1);
+    const QString error = database.GetLastError();
+    QVERIFY2(error.startsWith(QStringLiteral("Failed to parse the XML content:\n")), qPrintable(error));
+    QVERIFY2(error.contains(fileName + QStringLiteral(", line 10, column")), qPrintable(error));
+
+    CEngineDatabase missing(dir.filePath(QStringLiteral("none.vxe")).toUtf8().constData());
+    QVERIFY(!missing.ReadCurrentFile(false));
+    QVERIFY(missing.GetLastError().contains(QStringLiteral("none.vxe")));
+}
+
+void TestXmlFormat::databaseFailedSaveNamesTheFile()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("kept.vxe"));
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+
+    CEngineDatabase database(QString(fileName + QStringLiteral("/inside.vxe")).toUtf8().constData());
+    CEngine motor;
+    database.AddNewEngine(motor);
+    QVERIFY(!database.SaveAllEngines());
+    QVERIFY(database.GetLastError().contains(fileName));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old content"));
+}
+
+QTEST_GUILESS_MAIN(TestXmlFormat)
+#include "tst_xmlformat.moc"
