@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <vector>
 
 #include "CEngine.h"

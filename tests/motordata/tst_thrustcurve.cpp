@@ -415,6 +415,21 @@ void TestThrustCurve::sortMatchesExchangeSortRandomly()
         for (int i = 0; i < n; ++i)
             QCOMPARE(fast[i].f, reference[i].f);
     }
+    // Long curves with repeated times and a few displaced points: the disordered window is
+    // followed step by step.
+    for (int round = 0; round < 40; ++round) {
+        const int n = 200 + int(random() % 400);
+        std::vector<ThrustCurveSample> reference;
+        for (int i = 0; i < n; ++i)
+            reference.push_back({double(i / (1 + round % 4)), double(i), 0, 0});
+        for (int k = 0; k < 1 + round % 5; ++k)
+            reference[random() % n].t = double(random() % n) / (1 + round % 4);
+        std::vector<ThrustCurveSample> fast = reference;
+        ThrustCurveSort::ExchangeSort(reference);
+        ThrustCurveSort::Sort(fast);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(fast[i].f, reference[i].f);
+    }
     // Long, badly disordered curves take the budgeted path into the plain loop.
     std::vector<ThrustCurveSample> reference;
     for (int i = 0; i < 3000; ++i)
