@@ -1096,20 +1096,20 @@ double CEngine::Interpolate(double t, unsigned what) const
         return 0.0;
     auto valueOf = [what](const CEngineDataPoint* point) {
         switch (what) {
-        case 0: return point->GetThrust(FORCE_NEWTONS);
-        case 1: return point->GetMass(MASS_GRAMS);
-        default: return point->GetCG(DIM_MILLIMETERS);
+        case 0: return point->m_dThrust;
+        case 1: return point->m_dMass;
+        default: return point->m_dCG;
         }
     };
     for (int k = 0; k < m_Data.size(); ++k) {
         const CEngineDataPoint* next = m_Data.at(k);
-        const double tn = next->GetTime();
+        const double tn = next->m_dTime;
         if (tn > t) {
             // Before the first point the curve holds its first value.
             if (k == 0)
                 return valueOf(next);
             const CEngineDataPoint* previous = m_Data.at(k - 1);
-            const double tp = previous->GetTime();
+            const double tp = previous->m_dTime;
             const double vp = valueOf(previous);
             const double vn = valueOf(next);
             return (vn - vp) / (tn - tp) * (t - tp) + vp;
