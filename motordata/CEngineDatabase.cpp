@@ -905,7 +905,24 @@ bool CEngineDatabase::ParseData(QVector<int>& delays)
 
 bool CEngineDatabase::ParseData(QList<CEngineDataPoint*>& curve)
 {
+    // The pairs are gathered first so that the list grows once, to its final size.
+    m_CurvePairs.clear();
+    const bool complete = ParseCurvePairs();
+    curve.reserve(curve.size() + 1 + static_cast<int>(m_CurvePairs.size()));
     curve.append(new CEngineDataPoint()); // the origin
+    for (const auto& pair : m_CurvePairs) {
+        CEngineDataPoint* point = new CEngineDataPoint();
+        point->SetTime(pair.first);
+        point->SetThrust(pair.second, FORCE_NEWTONS);
+        curve.append(point);
+    }
+    return complete;
+}
+
+// Time and thrust pairs up to and with the first zero thrust; false when the input ends or a
+// token is no number first. A first pair "0 0" stands for the origin and is dropped.
+bool CEngineDatabase::ParseCurvePairs()
+{
     double t = 0.0;
     if (!ParseData(t))
         return false;
@@ -913,12 +930,8 @@ bool CEngineDatabase::ParseData(QList<CEngineDataPoint*>& curve)
         double f = 0.0;
         if (!ParseData(f))
             return false;
-        // A curve that starts with "0 0" already has its origin.
-        if (!(curve.size() == 1 && t == 0.0 && f == 0.0)) {
-            CEngineDataPoint* point = new CEngineDataPoint();
-            point->SetTime(t);
-            point->SetThrust(f, FORCE_NEWTONS);
-            curve.append(point);
+        if (!(m_CurvePairs.empty() && t == 0.0 && f == 0.0)) {
+            m_CurvePairs.emplace_back(t, f);
             if (f == 0.0)
                 return true;
         }

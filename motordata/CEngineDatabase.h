@@ -13,6 +13,8 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "CEngine.h"
 #include "CEngineDataPoint.h"
@@ -179,6 +181,7 @@ private:
     // The token at the read position of the current line, fetching lines as needed: false when
     // the input ends first. The token is left in m_Token (zero-terminated, m_nTokenLength).
     bool NextToken();
+    bool ParseCurvePairs();
     bool TokenToDouble(double& value) const;
     QString TokenText() const;
     void ReportBadRASPField(const CEngine& motor, int field);
@@ -222,8 +225,10 @@ private:
 
     // The target of a file open for writing; the stream of m_pFile writes into it.
     std::unique_ptr<QSaveFile> m_pSaveFile;
-    // The raw text of the line last read, kept to reuse its storage.
+    // The raw text of the line last read, and the time and thrust pairs of the curve being
+    // read, kept to reuse their storage.
     QString m_RawLine;
+    std::vector<std::pair<double, double>> m_CurvePairs;
     char m_Token[LineBufferSize];
     int m_nTokenLength;
 
