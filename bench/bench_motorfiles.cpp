@@ -5,6 +5,7 @@
 // show that they grow linearly.
 //
 // Usage: bench_motorfiles [motor count] [folder for the files]
+// Times are CPU times of this process; MB/s are given for them.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
+#include <memory>
 
 #include "CEngineDatabase.h"
 
@@ -200,36 +203,55 @@ int main(int argc, char** argv)
     const qint64 raspBytes = fileSize(raspIn);
     std::printf("%d motors, RASP file of %.1f MB\n\n", motors, megabytes(raspBytes));
 
+    // Fresh memory costs a page fault on first touch, which on some virtual machines outweighs
+    // the parsing itself. Freed memory is kept for reuse, and each format is measured twice:
+    // the first run in this process ("cold") and the second ("warm"), which shows the reader's
+    // own cost and is the one compared with the tokeniser.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     Stopwatch timer;
 
     // The floor: read the bytes and split them into lines and numbers.
-    timer.restart();
-    QFile raw(raspIn);
-    raw.open(QIODevice::ReadOnly);
-    const QByteArray bytes = raw.readAll();
-    raw.close();
-    long tokens = 0;
-    const double checksum = bareTokenizerSum(bytes, tokens);
-    const qint64 bareMs = report("bare tokenizer (lines, numbers)", raspBytes, timer);
-    std::printf("%-32s %ld tokens (checksum %.3f)\n", "", tokens, checksum);
-
-    CEngineDatabase db;
-    db.m_DatabaseName = raspIn;
-    timer.restart();
-    const bool read = db.ReadCurrentFile(false);
-    const qint64 readMs = report("read RASP", raspBytes, timer);
-    if (!read || db.GetEngineCount() != motors || !db.GetLastError().isEmpty()) {
-        std::printf("RASP read failed: %d motors, %s\n", db.GetEngineCount(), qPrintable(db.GetLastError()));
-        return 1;
+    QByteArray bytes(static_cast<int>(raspBytes), '\0');
+    qint64 bareMs = 0;
+    for (int run = 0; run < 2; ++run) {
+        timer.restart();
+        QFile raw(raspIn);
+        raw.open(QIODevice::ReadOnly);
+        raw.read(bytes.data(), raspBytes);
+        raw.close();
+        long tokens = 0;
+        const double checksum = bareTokenizerSum(bytes, tokens);
+        bareMs = report(run == 0 ? "bare tokenizer, cold" : "bare tokenizer (lines, numbers)", raspBytes, timer);
+        if (run == 1)
+            std::printf("%-32s %ld tokens (checksum %.3f)\n", "", tokens, checksum);
     }
 
-    db.m_DatabaseName = raspOut;
-    timer.restart();
-    if (!db.SaveAllEngines()) {
-        std::printf("RASP write failed: %s\n", qPrintable(db.GetLastError()));
-        return 1;
+    qint64 readMs = 0;
+    std::unique_ptr<CEngineDatabase> first;
+    for (int run = 0; run < 2; ++run) {
+        first.reset();
+        std::unique_ptr<CEngineDatabase> db(new CEngineDatabase());
+        db->m_DatabaseName = raspIn;
+        timer.restart();
+        const bool read = db->ReadCurrentFile(false);
+        readMs = report(run == 0 ? "read RASP, cold" : "read RASP", raspBytes, timer);
+        if (!read || db->GetEngineCount() != motors || !db->GetLastError().isEmpty()) {
+            std::printf("RASP read failed: %d motors, %s\n", db->GetEngineCount(), qPrintable(db->GetLastError()));
+            return 1;
+        }
+        first = std::move(db);
     }
-    report("write RASP", fileSize(raspOut), timer);
+    CEngineDatabase& db = *first;
+
+    for (int run = 0; run < 2; ++run) {
+        db.m_DatabaseName = raspOut;
+        timer.restart();
+        if (!db.SaveAllEngines()) {
+            std::printf("RASP write failed: %s\n", qPrintable(db.GetLastError()));
+            return 1;
+        }
+        report(run == 0 ? "write RASP, cold" : "write RASP", fileSize(raspOut), timer);
+    }
 
     // XML: measured once this build reads and writes the format.
     db.m_DatabaseName = xmlOut;
