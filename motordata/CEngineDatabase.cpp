@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "BufferedWriteDevice.h"
 #include "CEngineDatabase_ParseManager.h"
 #include "ElementTable.h"
 #include "ZelXmlFile.h"
@@ -1311,18 +1312,34 @@ bool CEngineDatabase::ReadXMLEngines()
         return false;
     }
     // The motors before a failure stay in the list; the last error says what stopped the parse.
-    if (!CEngineDatabase_ParseManager::ReadDevice(this, &file, m_DatabaseName, m_LastError))
+    QString errors;
+    if (!CEngineDatabase_ParseManager::ReadDevice(this, &file, m_DatabaseName, errors)) {
+        m_LastError = errors;
         return false;
+    }
     m_bReadOK = true;
     return true;
 }
 
 bool CEngineDatabase::WriteXMLEngines()
 {
-    const unsigned result = m_pFile ? WriteXML(*m_pFile) : kWriteFailed;
+    if (!m_pFile || !m_pSaveFile) {
+        m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, tr("The file is not open."));
+        return false;
+    }
+    // The XML writer pushes out every tag; gather them so the file gets large blocks.
+    BufferedWriteDevice buffer(m_pSaveFile.get());
+    m_pFile->setDevice(&buffer);
+    m_pFile->setCodec(kXmlCodec);
+    unsigned result = WriteXML(*m_pFile);
+    m_pFile->flush();
+    if (m_pFile->status() != QTextStream::Ok || !buffer.Finish())
+        result = kWriteFailed;
+    m_pFile->setDevice(m_pSaveFile.get());
+    m_pFile->setCodec(kXmlCodec);
     if (result == kSuccess)
         return true;
-    const QString reason = m_pSaveFile ? m_pSaveFile->errorString() : tr("The file is not open.");
+    const QString reason = m_pSaveFile->errorString();
     m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include "BufferedWriteDevice.h"
 #include "CEngineDatabase.h"
 #include "CEngineDatabase_ParseManager.h"
 #include "ZelErrors.h"
@@ -46,11 +47,11 @@ unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
         return kNullPointer;
     }
 
-    setCodec("UTF-8");
     if (!open(QIODevice::ReadOnly)) {
         m_LastErrors = tr("Unable to read engine data file:\n%1\nError: %2").arg(name(), errorString());
         return kFileError;
     }
+    setCodec("UTF-8");
     QString errors;
     const bool parsed = CEngineDatabase_ParseManager::ReadDevice(database, &m_File, name(), errors);
     close();
@@ -82,13 +83,14 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
         m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
         return kFileError;
     }
-    setDevice(&target);
+    // The XML writer pushes out every tag; gather them so the file gets large blocks.
+    BufferedWriteDevice buffer(&target);
+    setDevice(&buffer);
     setCodec("UTF-8");
-    resetStatus();
 
     unsigned result = database->WriteXML(*this);
     flush();
-    if (result == kSuccess && status() != QTextStream::Ok)
+    if (result == kSuccess && (status() != QTextStream::Ok || !buffer.Finish()))
         result = kFileError;
     if (result == kSuccess && !target.commit())
         result = kFileError;
@@ -96,7 +98,7 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
         m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
         target.cancelWriting();
     }
-    // Back to the own file before the temporary one goes away.
+    // Back to the own file before the buffer and the temporary file go away.
     setDevice(&m_File);
     return result;
 }
