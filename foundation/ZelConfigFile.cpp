@@ -45,9 +45,9 @@ QStringList splitNumbers(const QString& text)
 }
 
 // The desktop's size when there is one: only a widget application has a
-// desktop (asking for it in any other application aborts). The library does
-// not link Qt Widgets, so the size comes from the virtual desktop of the
-// primary screen, which is what the desktop widget spans.
+// desktop (asking for it in any other application aborts). The size is that
+// of the primary screen's virtual desktop, which is what the desktop widget
+// spans.
 bool desktopSize(QSize& size)
 {
     QCoreApplication* app = QCoreApplication::instance();

@@ -4,7 +4,9 @@
 #include "ZelConfigFile.h"
 #include "ZelConfigFileSection.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,7 +92,8 @@ private slots:
 
     void fitsToDesktop_data();
     void fitsToDesktop();
-    void screenMetricsWithoutDesktop();
+    void readsScreenMetricsFittedToDesktop_data();
+    void readsScreenMetricsFittedToDesktop();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -548,34 +551,45 @@ void tst_ConfigFile::fitsToDesktop()
     QCOMPARE(QRect(farPos, farSize), QRect(0, 0, 799, 599));
 }
 
-void tst_ConfigFile::screenMetricsWithoutDesktop()
+void tst_ConfigFile::readsScreenMetricsFittedToDesktop_data()
 {
-    // This test runs without a widget application, so there is no desktop.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QRect>("expected");
+
+    // The offscreen platform's desktop is 800 by 600.
+    QTest::newRow("inside") << "100,50,500,300" << true << QRect(100, 50, 500, 300);
+    QTest::newRow("past the right edge") << "500,50,500,300" << true << QRect(299, 50, 500, 300);
+    QTest::newRow("negative position") << "-50,50,500,300" << true << QRect(0, 50, 500, 300);
+    QTest::newRow("too narrow") << "100,50,100,300" << true << QRect(100, 50, 320, 300);
+    QTest::newRow("wider than the desktop") << "100,50,900,300" << true << QRect(0, 50, 799, 300);
+    QTest::newRow("three numbers clear") << "1,2,3" << true << QRect(0, 0, 0, 0);
+    QTest::newRow("minus signs do not separate") << "1-2-3-4" << true << QRect(0, 0, 0, 0);
+    QTest::newRow("not a number") << "1,2,x,4" << false << QRect(7, 8, 9, 10);
+    QTest::newRow("missing") << QString() << false << QRect(0, 0, 0, 0);
+}
+
+void tst_ConfigFile::readsScreenMetricsFittedToDesktop()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, result);
+    QFETCH(QRect, expected);
+
+    // QTEST_MAIN makes a widget application here (the library links Qt
+    // Widgets), so there is a desktop; the case without one has its own test.
+    QVERIFY(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    if (screen->virtualGeometry().size() != QSize(800, 600))
+        QSKIP("The desktop is not the offscreen platform's 800 by 600.");
+
     ZelConfigFile config(path("m.dat"));
-    QPoint pos(1, 2);
-    QSize size(3, 4);
-    QVERIFY(!config.ReadScreenMetrics("MainFrame", pos, size));
-    QCOMPARE(pos, QPoint(0, 0));
-    QCOMPARE(size, QSize(0, 0));
-
-    QPoint storedPos(-10, 20);
-    QSize storedSize(640, 480);
-    QVERIFY(config.WriteScreenMetrics("MainFrame", storedPos, storedSize));
-    QString text;
-    QVERIFY(config.ReadItem("ApplicationScreens", "MainFrame", QString(), text));
-    QCOMPARE(text, QStringLiteral("-10,20,640,480"));
-
-    pos = QPoint(1, 2);
-    size = QSize(3, 4);
-    QVERIFY(!config.ReadScreenMetrics("MainFrame", pos, size));
-    QCOMPARE(pos, QPoint(1, 2));
-    QCOMPARE(size, QSize(3, 4));
-
-    // Found but not four numbers: cleared, and the result says it was found.
-    config.WriteItem("ApplicationScreens", "Dialog", "1,2,3");
-    QVERIFY(config.ReadScreenMetrics("Dialog", pos, size));
-    QCOMPARE(pos, QPoint(0, 0));
-    QCOMPARE(size, QSize(0, 0));
+    if (!stored.isNull())
+        QVERIFY(config.WriteItem("ApplicationScreens", "MainFrame", stored));
+    QPoint pos(7, 8);
+    QSize size(9, 10);
+    QCOMPARE(config.ReadScreenMetrics("MainFrame", pos, size), result);
+    QCOMPARE(QRect(pos, size), expected);
 }
 
 QTEST_MAIN(tst_ConfigFile)
