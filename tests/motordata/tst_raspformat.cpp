@@ -283,7 +283,7 @@ private slots:
         // to several hundred points.
         QByteArray text = ";Generated for this test\r\n;  second line  \r\n";
         for (int m = 0; m < 5; ++m) {
-            const int points = m == 4 ? 2 : 60 * (m + 1) + 7;
+            const int points = m == 4 ? 2 : 150 * (m + 1) + 7;
             text += QStringLiteral("M%1 29 %2 %3 0.%4 0.1%4 Maker_No_%1\r\n")
                         .arg(m).arg(100 + m).arg(m % 2 ? QStringLiteral("P") : QStringLiteral("6-10")).arg(m + 1)
                         .toLatin1();
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(db.GetEngineCount(), 5);
         QVERIFY(db.GetLastError().isEmpty());
         QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("Generated for this test\nsecond line\n"));
-        QCOMPARE(motorAt(db, 3).GetData().size(), 60 * 4 + 7 + 1);
+        QCOMPARE(motorAt(db, 3).GetData().size(), 150 * 4 + 7 + 1);
         QCOMPARE(motorAt(db, 3).GetMfg(), QStringLiteral("Maker No 3"));
         QCOMPARE(motorAt(db, 1).GetDelays(), QVector<int>{1000});
         QCOMPARE(motorAt(db, 4).GetData().size(), 3);
