@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "BufferedWriteDevice.h"
@@ -69,10 +70,23 @@ QString fromUtf8OrEmpty(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-// The 'g' form with six significant digits that the RASP format uses (no point appended).
-QString formatRASPNumber(double value)
+// Appends the 'g' form with six significant digits that the RASP format uses (no point
+// appended), the text QString::number(value, 'g', 6) gives. std::to_chars makes the same text
+// several times faster, which counts for a file of millions of points.
+void appendRASPNumber(QString& text, double value)
 {
-    return QString::number(value, 'g', 6);
+    if (value == 0.0) { // also -0, which QString::number writes as "0"
+        text += QLatin1Char('0');
+        return;
+    }
+    if (std::isnan(value)) {
+        text += QLatin1String("nan");
+        return;
+    }
+    char buffer[32];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    text += QLatin1String(buffer, static_cast<int>(result.ptr - buffer));
 }
 
 bool isTokenSeparator(char c)
@@ -1263,15 +1277,15 @@ bool CEngineDatabase::WriteRASPEngine(CEngine& motor)
     const QString code = motor.GetCode();
     text += code.isEmpty() ? QStringLiteral("X?") : code;
     text += QLatin1Char(' ');
-    text += formatRASPNumber(motor.GetDiameter(DIM_MILLIMETERS));
+    appendRASPNumber(text, motor.GetDiameter(DIM_MILLIMETERS));
     text += QLatin1Char(' ');
-    text += formatRASPNumber(motor.GetLength(DIM_MILLIMETERS));
+    appendRASPNumber(text, motor.GetLength(DIM_MILLIMETERS));
     text += QLatin1Char(' ');
     text += FormatDelaysForRASP(motor.GetDelays());
     text += QLatin1Char(' ');
-    text += formatRASPNumber(motor.GetPropMass(MASS_KILOGRAMS));
+    appendRASPNumber(text, motor.GetPropMass(MASS_KILOGRAMS));
     text += QLatin1Char(' ');
-    text += formatRASPNumber(motor.GetInitMass(MASS_KILOGRAMS));
+    appendRASPNumber(text, motor.GetInitMass(MASS_KILOGRAMS));
     text += QLatin1Char(' ');
     QString mfg = motor.GetMfg();
     text += mfg.isEmpty() ? QStringLiteral("MFG?") : mfg.replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -1289,9 +1303,9 @@ bool CEngineDatabase::WriteRASPEngine(CEngine& motor)
         motor.GetData(static_cast<unsigned long>(i), &t, &f);
         if (i == 0 && t == 0.0 && f == 0.0)
             continue; // the reader puts the origin back
-        text += formatRASPNumber(t);
+        appendRASPNumber(text, t);
         text += QLatin1Char(' ');
-        text += formatRASPNumber(f);
+        appendRASPNumber(text, f);
         text += lineEnd;
     }
     text += QLatin1Char(';');

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include "CEngineDatabase.h"
 #include "unitslib.h"
 
@@ -336,6 +338,35 @@ private slots:
         // Writing does not touch the motors in memory.
         QCOMPARE(motorAt(db, 1).GetMfg(), QStringLiteral("Big Rockets"));
         QCOMPARE(motorAt(db, 1).GetDelays(), (QVector<int>{3, 5, 1000}));
+    }
+
+    // Every number is written in the 'g' form with six significant digits that Qt's arg() and
+    // number() give, whatever its size.
+    void numbersAreWrittenInTheShortGForm_data()
+    {
+        QTest::addColumn<double>("value");
+        const double values[] = {0.0, -0.0, 18, 0.0108, 1234567, 1e-5, 0.0001, 123456, 999999.5, 1e21,
+                                 -2.5e-7, 14.261000000000001, 0.1 + 0.2, 1e100, 5e-324, 2.0 / 3.0,
+                                 -1234.5678, std::numeric_limits<double>::infinity()};
+        for (double value : values)
+            QTest::newRow(qPrintable(QString::number(value, 'e', 17))) << value;
+    }
+
+    void numbersAreWrittenInTheShortGForm()
+    {
+        QFETCH(double, value);
+        CEngine motor;
+        motor.SetCode("N1");
+        motor.SetDiameter(value, DIM_MILLIMETERS);
+        motor.AddThrustData(0, 0, 0, 0);
+        motor.AddThrustData(0.5, value, 0, 0);
+        motor.AddThrustData(1.0, 0, 0, 0);
+        CEngineDatabase db;
+        db.AddNewEngine(motor);
+        const QByteArray written = saveBytes(db, QStringLiteral("numbers.eng"));
+        const QByteArray expected = QString("%1").arg(value, 0, 'g', 6).toLatin1();
+        QVERIFY2(written.contains("\r\nN1 " + expected + " 0 0 0 0 MFG? \r\n0.5 " + expected + "\r\n1 0\r\n"),
+                 written.constData());
     }
 
     void pluggedDelaysTravelAsP()
