@@ -143,6 +143,7 @@ private slots:
     void otherFormsOfElementsAreAccepted();
     void failedParseKeepsEarlierMotorsAndSaysWhere();
     void writesUtf8WhateverTheLocale();
+    void streamWrapperRoundTrip();
     void fileWrapperRoundTrip();
     void fileWrapperAppendsToList();
     void fileWrapperReportsMissingFile();
@@ -452,6 +453,31 @@ void TestXmlFormat::writesUtf8WhateverTheLocale()
     CEngine read;
     QVERIFY(back.GetEngine(0, read));
     QCOMPARE(read.GetMfg(), motor.GetMfg());
+}
+
+void TestXmlFormat::streamWrapperRoundTrip()
+{
+    CEngineDatabase database;
+    CEngine motor = fullMotor();
+    database.AddNewEngine(motor);
+    QByteArray bytes;
+    CEngineDatabase_Stream writer(&bytes, QIODevice::WriteOnly);
+    QCOMPARE(writer.WriteStream(&database), 0u);
+    QVERIFY(writer.getLastErrors().isEmpty());
+
+    CEngineDatabase back;
+    CEngineDatabase_Stream reader(&bytes, QIODevice::ReadOnly);
+    QCOMPARE(reader.ReadStream(&back), 0u);
+    QVERIFY(reader.getLastErrors().isEmpty());
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QVERIFY(read.IsIdentical(motor));
+
+    QByteArray broken("<engine-database><engine-list><engine code=\"Z\"></engine-list>");
+    CEngineDatabase_Stream brokenReader(&broken, QIODevice::ReadOnly);
+    QCOMPARE(brokenReader.ReadStream(&back), 1015u);
+    QCOMPARE(back.GetEngineCount(), 2);
+    QVERIFY(brokenReader.getLastErrors().startsWith(QStringLiteral("Failed to parse the XML content:\nLine 1, column")));
 }
 
 void TestXmlFormat::fileWrapperRoundTrip()
