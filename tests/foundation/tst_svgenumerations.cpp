@@ -90,6 +90,8 @@ private slots:
     void baselineShiftTakesLengths();
     void glyphOrientationTakesNumbers();
     void clipPathTakesUrls();
+    void overrideWordsNameTheirOverride_data();
+    void overrideWordsNameTheirOverride();
     void textDecorationRefusesCombinations();
     void unknownKeywordsAreRefused();
     void writingModePrintsOnlyItsCodes();
@@ -288,6 +290,49 @@ void tst_SvgEnumerations::clipPathTakesUrls()
     QCOMPARE(clip.SetValue(0u), 1032u);
     QCOMPARE(clip.Parse(QStringLiteral("inherit")), 0u);
     QCOMPARE(clip.GetValue(), kInherit);
+}
+
+void tst_SvgEnumerations::overrideWordsNameTheirOverride_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("overrideText");
+    QTest::addColumn<uint>("code");
+
+    QTest::newRow("kerning") << "ZelKerning" << "LengthOverride" << "2mm" << kLength;
+    QTest::newRow("letter spacing") << "ZelLetter_spacing" << "LengthOverride" << "2mm" << kLength;
+    QTest::newRow("word spacing") << "ZelWord_spacing" << "LengthOverride" << "2mm" << kLength;
+    QTest::newRow("orient") << "ZelOrient" << "NumberOverride" << "30" << kNumber;
+}
+
+void tst_SvgEnumerations::overrideWordsNameTheirOverride()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, word);
+    QFETCH(QString, overrideText);
+    QFETCH(uint, code);
+
+    const auto found = factories().find(className);
+    QVERIFY(found != factories().end());
+    const std::unique_ptr<ZelBaseEnumAttribute> attribute = found->second();
+
+    // Fill the override, move to the keyword of code 0, then name the
+    // override by its word: the override comes back as it was.
+    QCOMPARE(attribute->Parse(overrideText), 0u);
+    QCOMPARE(attribute->GetValue(), code);
+    QCOMPARE(attribute->SetValue(0u), 0u);
+    uint mapped = 0;
+    QVERIFY(attribute->SupportsValue(word, mapped));
+    QCOMPARE(mapped, code);
+    QCOMPARE(attribute->Parse(word), 0u);
+    QCOMPARE(attribute->GetValue(), code);
+    QCOMPARE(format(*attribute), overrideText);
+
+    // The word of the other override is no keyword here.
+    const QString otherWord = word == QLatin1String("LengthOverride") ? QStringLiteral("NumberOverride")
+                                                                       : QStringLiteral("LengthOverride");
+    QVERIFY(!attribute->SupportsValue(otherWord, mapped));
+    QCOMPARE(mapped, code);
 }
 
 void tst_SvgEnumerations::textDecorationRefusesCombinations()
