@@ -83,6 +83,8 @@ private slots:
     void trapRuleRefusesBadStage();
 
     void smallHelpers();
+    void sineAndCosineKeepSixDecimalsByTheRoundingRule_data();
+    void sineAndCosineKeepSixDecimalsByTheRoundingRule();
 };
 
 void TestNumeric::roundOffFollowsItsOwnRule_data()
@@ -517,6 +519,31 @@ void TestNumeric::smallHelpers()
     QCOMPARE(truncate(5e15 + 0.5), 5e15);
     QCOMPARE(fractionof(-2.75), -0.75);
     QCOMPARE(fractionof(2.75), 0.75);
+}
+
+void TestNumeric::sineAndCosineKeepSixDecimalsByTheRoundingRule_data()
+{
+    QTest::addColumn<double>("actual");
+    QTest::addColumn<double>("expected");
+
+    // Compared exactly: a fuzzy comparison cannot tell 0.5 from sin(pi/6)
+    // unrounded (0.49999999999999994).
+    QTest::newRow("sin pi/6") << vx_sin(kPi / 6.0) << 0.5;
+    QTest::newRow("cos pi/3") << vx_cos(kPi / 3.0) << 0.5;
+    QTest::newRow("sin 1") << vx_sin(1.0) << 0.841471;
+    QTest::newRow("cos 1") << vx_cos(1.0) << 0.540302;
+    // A remainder of 0.45 of the last kept digit goes up, not down.
+    QTest::newRow("sin, 0.45 of a millionth") << vx_sin(std::asin(0.12345645)) << 0.123457;
+    QTest::newRow("cos, 0.45 of a millionth") << vx_cos(std::acos(0.12345645)) << 0.123457;
+    QTest::newRow("negative sine mirrors") << vx_sin(-std::asin(0.12345645)) << -0.123457;
+}
+
+void TestNumeric::sineAndCosineKeepSixDecimalsByTheRoundingRule()
+{
+    QFETCH(double, actual);
+    QFETCH(double, expected);
+    QVERIFY2(actual == expected,
+             qPrintable(QString::number(actual, 'g', 17) + " != " + QString::number(expected, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestNumeric)
