@@ -73,6 +73,7 @@ private slots:
     void rtoP_data();
     void rtoP();
     void ptoRUsesFiveDecimalCosineAndSine();
+    void cachedCosineAndSineRoundByTheLibraryRule();
     void rotatePoint_data();
     void rotatePoint();
     void polarRoundTripKeepsQuadrant_data();
@@ -346,6 +347,22 @@ void TestGeometry::ptoRUsesFiveDecimalCosineAndSine()
     VERIFY_NEAR(y, 0.0, 1e-12);
 }
 
+void TestGeometry::cachedCosineAndSineRoundByTheLibraryRule()
+{
+    // cos = 0.1234546: the remainder 0.46 of the fifth decimal goes up.
+    double x = 0.0;
+    double y = 0.0;
+    PtoR(1.0, std::acos(0.1234546), x, y);
+    QVERIFY2(x == 0.12346, describe(x, 0.12346).constData());
+    QVERIFY2(y == 0.99235, describe(y, 0.99235).constData());
+
+    // RotatePoint reads the same five-decimal values for its angle.
+    DPOINT p = pt(2, 0);
+    RotatePoint(p, pt(0, 0), std::acos(0.1234546));
+    VERIFY_NEAR(p.x, 2 * 0.12346, 1e-15);
+    VERIFY_NEAR(p.y, 2 * 0.99235, 1e-15);
+}
+
 void TestGeometry::rotatePoint_data()
 {
     QTest::addColumn<DPOINT>("p");
@@ -429,6 +446,9 @@ void TestGeometry::angleQuadrant_data()
     QTest::newRow("2") << 2.0 << 1;
     QTest::newRow("pi") << kPi << 1;
     QTest::newRow("3.5") << 3.5 << 2;
+    QTest::newRow("past full 3pi/2, within the library's") << 4.712388980384695 << 2;
+    QTest::newRow("same, negative") << -4.712388980384695 << 1;
+    QTest::newRow("just past the library's 3pi/2") << 4.7123889803848 << 3;
     QTest::newRow("5") << 5.0 << 3;
     QTest::newRow("-1") << -1.0 << 3;
     QTest::newRow("-2") << -2.0 << 2;
@@ -542,6 +562,10 @@ void TestGeometry::regularPolygonAndCircle()
     QCOMPARE(CircleArea(2.0), 3.1415926535898);
     QCOMPARE(CircleCircumference(2.0), 6.2831853071796);
     QCOMPARE(CircleArea(10.0), 25.0 * 3.1415926535898);
+    // QCOMPARE is fuzzy at 1e-12; the full-precision pi differs only at 2e-15.
+    QVERIFY2(CircleArea(2.0) == 3.1415926535898, describe(CircleArea(2.0), 3.1415926535898).constData());
+    QVERIFY2(CircleCircumference(1.0) == 3.1415926535898,
+             describe(CircleCircumference(1.0), 3.1415926535898).constData());
 }
 
 void TestGeometry::polygonLateralRog_data()
