@@ -51,6 +51,8 @@ private slots:
     void radiusAtOffset();
     void closedForms_data();
     void closedForms();
+    void closedFormsUseTheLibrarysConstants_data();
+    void closedFormsUseTheLibrarysConstants();
     void slicesAgreeWithClosedForms_data();
     void slicesAgreeWithClosedForms();
     void hollowSliceShapesWithoutWallAreSolid_data();
@@ -168,6 +170,29 @@ void TestBodyShape::closedForms()
     QFETCH(double, actual);
     QFETCH(double, expected);
     VERIFY_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
+}
+
+void TestBodyShape::closedFormsUseTheLibrarysConstants_data()
+{
+    QTest::addColumn<double>("actual");
+    QTest::addColumn<double>("expected");
+
+    // Each one a constant times 1, so it must come back to the last digit;
+    // the full-precision values differ only around the 15th digit.
+    QTest::newRow("pi") << CylinderVolume(2, 1) << 3.1415926535898;
+    QTest::newRow("2 pi") << CylinderTotalSurface(2, 0) << 6.2831853071796;
+    QTest::newRow("pi / 3") << SolidFrustumVolume(1, 0, 1) << 1.0471975511966;
+    QTest::newRow("2 pi / 3") << SolidProlateHemiSpheroidVolume(2, 1) << 2.0943951023932;
+    QTest::newRow("hollow frustum factor") << HollowFrustumAxialROG(1, 0) << 0.7071067811865488;
+    QTest::newRow("tube factor") << TubeAxialROG(2, 0) << 0.707;
+    QTest::newRow("cylinder factor") << CylinderLateralROG(0, 1) << 0.289;
+}
+
+void TestBodyShape::closedFormsUseTheLibrarysConstants()
+{
+    QFETCH(double, actual);
+    QFETCH(double, expected);
+    QVERIFY2(actual == expected, describe(actual, expected).constData());
 }
 
 void TestBodyShape::slicesAgreeWithClosedForms_data()
