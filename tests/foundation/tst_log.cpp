@@ -85,6 +85,7 @@ private slots:
 
     void createsFolderAndWritesLatin1();
     void disabledLogWritesNothing();
+    void unopenableLogDropsTheLineAndTriesAgain();
     void rotatesOnlyWhenTheFirstLineWouldPassTheLimit_data();
     void rotatesOnlyWhenTheFirstLineWouldPassTheLimit();
     void prunesCopiesAboveTheMaximum();
@@ -279,6 +280,27 @@ void tst_Log::disabledLogWritesNothing()
     log.warning(QStringLiteral("nobody hears this"));
     log.write(QStringLiteral("nor this\n"));
     QVERIFY(!QFileInfo::exists(logs()));
+}
+
+void tst_Log::unopenableLogDropsTheLineAndTriesAgain()
+{
+    // A file where the log folder should be: neither folder nor log can be made.
+    const QString blocker = m_dir->path() + QStringLiteral("/logs");
+    QVERIFY(writeFile(blocker, "in the way"));
+    ZelLog log(logs());
+    log.setFilePrefix(QStringLiteral("brennix"));
+    log.setEnable(true);
+    log.warning(QStringLiteral("lost"));
+    QVERIFY(!log.errorString().isEmpty());
+    QVERIFY(!log.close());
+    QCOMPARE(readAll(blocker), QByteArray("in the way"));
+
+    // Once the way is clear the next line creates the folder and the file.
+    QVERIFY(QFile::remove(blocker));
+    log.warning(QStringLiteral("kept"));
+    const QStringList lines = readLines(logs() + QStringLiteral("brennix.log"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.at(0).endsWith(QStringLiteral(" Warning kept")), qPrintable(lines.at(0)));
 }
 
 void tst_Log::rotatesOnlyWhenTheFirstLineWouldPassTheLimit_data()
