@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "BufferedWriteDevice.h"
 #include "CEngineDatabase_ParseManager.h"
@@ -693,8 +692,8 @@ bool CEngineDatabase::ReadRASPFile()
     // the allocations of every curve.
     std::unique_ptr<CEngine> motor(new CEngine());
     while (ReadNextRASPEngine(*motor)) {
+        // The reader has derived the motor's values already; the file name takes no part.
         motor->SetFileSpec(m_DatabaseName);
-        motor->AlternateCalculateThrustData();
         m_EngineList.append(motor.release());
         motor.reset(new CEngine());
     }
@@ -766,9 +765,13 @@ const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
         return nullptr;
     const int length = qMin(m_RawLine.size(), static_cast<int>(maxLength));
     const QChar* source = m_RawLine.constData();
+    m_nRawLineLength = length;
     for (int i = 0; i < length; ++i) {
         const ushort c = source[i].unicode();
         buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
+        // A zero character ends the line as the terminating zero would.
+        if (c == 0 && m_nRawLineLength == length)
+            m_nRawLineLength = i;
     }
     buffer[length] = 0;
     ++m_nLineNumber;
@@ -783,7 +786,7 @@ bool CEngineDatabase::ReadNextLine()
             m_nLineLength = 0;
             return false;
         }
-        int length = static_cast<int>(std::strlen(m_LineBuffer));
+        int length = m_nRawLineLength; // the bytes up to the terminating zero
         m_nLineLength = length;
 
         if (m_LineBuffer[0] == ';') {
@@ -860,11 +863,12 @@ bool CEngineDatabase::TokenToDouble(double& value) const
 {
     const char* begin = m_Token;
     const char* end = m_Token + m_nTokenLength;
-    bool plain = m_nTokenLength > 0 && *begin != '+';
-    for (const char* p = begin; plain && p != end; ++p) {
-        const char c = *p;
-        plain = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-    }
+    // A token that starts like a decimal number can only be taken whole by from_chars as one;
+    // words such as "inf" or "infinity", where the two differ, take the QString path.
+    const char first = m_nTokenLength > 0 ? begin[0] : 0;
+    const char second = m_nTokenLength > 1 ? begin[1] : 0;
+    const bool plain = (first >= '0' && first <= '9') || first == '.'
+        || (first == '-' && ((second >= '0' && second <= '9') || second == '.'));
     if (plain) {
         double parsed = 0.0;
         const std::from_chars_result result = std::from_chars(begin, end, parsed);

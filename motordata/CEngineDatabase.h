@@ -228,6 +228,7 @@ private:
     // The raw text of the line last read, and the time and thrust pairs of the curve being
     // read, kept to reuse their storage.
     QString m_RawLine;
+    int m_nRawLineLength = 0;
     std::vector<std::pair<double, double>> m_CurvePairs;
     char m_Token[LineBufferSize];
     int m_nTokenLength;

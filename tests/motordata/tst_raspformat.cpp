@@ -188,6 +188,15 @@ private slots:
         QVERIFY(shortFile.GetLastError().isEmpty());
     }
 
+    void aZeroByteEndsItsLine()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, QByteArray("B4 18 70 3 0.006 0.02 E\0 99 junk\n0.2 8\n0.8 0\n", 45)));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(motorAt(db, 0).GetMfg(), QStringLiteral("E"));
+        QCOMPARE(motorAt(db, 0).GetData().size(), 3);
+    }
+
     void commentsInsideAMotorBelongToNoMotor()
     {
         CEngineDatabase db;
