@@ -71,6 +71,7 @@ private slots:
     void emptyValueReadsAsMissing();
     void nullKeyOrValueIsRefused();
     void loadsAnyRootName();
+    void loadsValueWrittenWithReferences();
     void ignoresElementsBelowItems();
     void loadFailuresKeepOrReportSections();
     void saveToMissingFolderFails();
@@ -230,6 +231,22 @@ void tst_ConfigFile::loadsAnyRootName()
     QString out;
     QVERIFY(config.ReadItem("UI", "Key", QString(), out));
     QCOMPARE(out, QStringLiteral("v"));
+}
+
+void tst_ConfigFile::loadsValueWrittenWithReferences()
+{
+    // A file edited by hand may use references instead of a CDATA section;
+    // the reader hands such a value over in pieces, and all of them count.
+    QVERIFY(writeFile(path("refs.dat"),
+                      "<R>\n<S>\n<Path>R&amp;D &lt;new&gt; &#x5a;o&#235;</Path>\n"
+                      "<Mixed>a<![CDATA[<b>]]>c</Mixed>\n</S>\n</R>\n"));
+    ZelConfigFile config(path("refs.dat"), QStringLiteral("R"));
+    QVERIFY(config.Load());
+    QString out;
+    QVERIFY(config.ReadItem("S", "Path", QString(), out));
+    QCOMPARE(out, QString::fromUtf8("R&D <new> Zo\u00eb"));
+    QVERIFY(config.ReadItem("S", "Mixed", QString(), out));
+    QCOMPARE(out, QStringLiteral("a<b>c"));
 }
 
 void tst_ConfigFile::ignoresElementsBelowItems()
