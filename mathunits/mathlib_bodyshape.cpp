@@ -162,7 +162,9 @@ double SecantOgiveRadiusAtOffset(double D, double L, double rho, double x)
     const double beta = std::acos(std::sqrt(L * L + R * R) / (2.0 * rho));
     const double u = x - rho * std::cos(alpha - beta);
     const double v = rho * rho - u * u;
-    if (v < 0.0)
+    // An arc too small to span the chord leaves beta, and so v, without a
+    // value: like a point off the arc, it has no radius there.
+    if (!(v >= 0.0))
         return 0.0;
     return rho * std::sin(alpha - beta) + std::sqrt(v);
 }

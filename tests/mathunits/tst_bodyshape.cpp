@@ -351,10 +351,14 @@ void TestBodyShape::secantOgiveMinimumRadiusMakesANose()
     }
     // It is the bound: a slightly smaller arc no longer starts at the tip.
     QVERIFY(SecantOgiveRadiusAtOffset(D, L, 0.99 * rho, 0) > 0.01 * R);
-    // Half the length, the bound for a vanishing base, is too small here.
+    // Half the length, the bound for a vanishing base, is too small here: the
+    // arc cannot span the chord, so the profile has no radius anywhere and
+    // the nose no volume, rather than a radius that is no number.
     QVERIFY(rho > L / 2);
-    const double atHalfLength = SecantOgiveRadiusAtOffset(D, L, L / 2, 0);
-    QVERIFY(!(std::fabs(atHalfLength) < 1e-9));
+    for (const double x : { 0.0, L / 2, L })
+        QCOMPARE(SecantOgiveRadiusAtOffset(D, L, L / 2, x), 0.0);
+    QCOMPARE(SolidSecantOgiveVolume(D, L, L / 2), 0.0);
+    QCOMPARE(SolidSecantOgiveCentroid(D, L, L / 2), 0.0);
 
     const double volume = SolidSecantOgiveVolume(D, L, rho);
     QVERIFY(std::isfinite(volume) && volume > 0);
