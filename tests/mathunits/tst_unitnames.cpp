@@ -153,6 +153,9 @@ void TestUnitNames::namesAreTranslatedInQObjectContext()
     QCOMPARE(unit, 2);
     QVERIFY(GetDensityFromName(QStringLiteral("g/cm3"), kind, unit));
     QCOMPARE(unit, 2);
+    // A zero-terminated name is UTF-8: the superscript three is two bytes.
+    QCOMPARE(GetUnitValue(GetVolumeDensityName, 3, "g/cm\xC2\xB3"), 2);
+    QCOMPARE(GetUnitValue(GetVolumeDensityName, 3, "g/cm\xB3"), -1);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(GetDimName(out, 0, true), QStringLiteral("Inches"));
 }
