@@ -82,6 +82,7 @@ private slots:
     void sortMatchesExchangeSort_data();
     void sortMatchesExchangeSort();
     void sortMatchesExchangeSortRandomly();
+    void sortMatchesExchangeSortWithNaNAndInfiniteTimes();
     void setNewBurntime();
     void interpolate_data();
     void interpolate();
@@ -439,6 +440,34 @@ void TestThrustCurve::sortMatchesExchangeSortRandomly()
     ThrustCurveSort::Sort(fast);
     for (size_t i = 0; i < reference.size(); ++i)
         QCOMPARE(fast[i].f, reference[i].f);
+}
+
+void TestThrustCurve::sortMatchesExchangeSortWithNaNAndInfiniteTimes()
+{
+    // A NaN time never compares smaller, so the exchange sort leaves it wherever no swap reaches
+    // it; the fast paths must do the same, also with infinities and signed zeros mixed in.
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        const int n = 2 + int(random() % 14);
+        const int distinct = 1 + int(random() % 5);
+        std::vector<ThrustCurveSample> reference;
+        for (int i = 0; i < n; ++i) {
+            double t = double(random() % distinct);
+            switch (random() % 12) {
+            case 0: t = std::nan(""); break;
+            case 1: t = HUGE_VAL; break;
+            case 2: t = -HUGE_VAL; break;
+            case 3: t = -0.0; break;
+            default: break;
+            }
+            reference.push_back({t, double(i), 0, 0});
+        }
+        std::vector<ThrustCurveSample> fast = reference;
+        ThrustCurveSort::ExchangeSort(reference);
+        ThrustCurveSort::Sort(fast);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(fast[i].f, reference[i].f);
+    }
 }
 
 void TestThrustCurve::setNewBurntime()
