@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <csignal>
@@ -509,10 +510,19 @@ private slots:
     }
 
     // A write that fails part-way (here: the file-size limit, which holds for root as well,
-    // standing in for a full disk) leaves the old file as it was and says why.
+    // standing in for a full disk) leaves the old file as it was and says why, in both formats
+    // that have a writer.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("RASP") << "full.eng";
+        QTest::newRow("XML") << "full.vxe";
+    }
+
     void failedWriteKeepsTheOldFile()
     {
-        const QString file = path(QStringLiteral("full.eng"));
+        QFETCH(QString, name);
+        const QString file = path(name);
         const QByteArray old = "old file\n";
         QVERIFY(writeBytes(file, old));
         CEngineDatabase db;
@@ -526,20 +536,59 @@ private slots:
         struct rlimit limited = saved;
         limited.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const bool saved_ok = db.SaveAllEngines();
+        const bool savedOk = db.SaveAllEngines();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
-        QVERIFY(!saved_ok);
+        QVERIFY(!savedOk);
         QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file)),
                  qPrintable(db.GetLastError()));
         QCOMPARE(readBytes(file), old);
-        QCOMPARE(QDir(m_Dir.path()).entryList({"full.eng*"}, QDir::Files | QDir::Hidden), QStringList{"full.eng"});
+        QCOMPARE(QDir(m_Dir.path()).entryList({name + "*"}, QDir::Files | QDir::Hidden), QStringList{name});
 
         // Once there is room again the same database saves.
         QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
         QVERIFY(db.GetLastError().isEmpty());
         QVERIFY(readBytes(file).size() > 4096);
+    }
+
+    // RASP files are Latin-1 and XML files UTF-8, whatever codec the locale has.
+    void savedBytesDoNotDependOnTheLocale_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("RASP") << "locale.eng" << QByteArray(";Stra\xdf" "e \xe9t\xe9\r\n");
+        QTest::newRow("XML") << "locale.vxe" << QByteArray("Stra\xc3\x9f" "e \xc3\xa9t\xc3\xa9");
+    }
+
+    void savedBytesDoNotDependOnTheLocale()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        CEngine motor = makeMotor("C6");
+        motor.SetComments(QStringLiteral("Stra\u00dfe \u00e9t\u00e9"));
+        QTextCodec* previous = QTextCodec::codecForLocale();
+        QByteArray bytes[2];
+        const char* const codecs[2] = {"ISO-8859-1", "UTF-8"};
+        for (int i = 0; i < 2; ++i) {
+            QTextCodec::setCodecForLocale(QTextCodec::codecForName(codecs[i]));
+            CEngineDatabase db;
+            db.AddNewEngine(motor);
+            db.m_DatabaseName = path(name);
+            const bool saved = db.SaveAllEngines();
+            bytes[i] = readBytes(db.m_DatabaseName);
+            CEngineDatabase back;
+            back.m_DatabaseName = db.m_DatabaseName;
+            const bool read = back.ReadCurrentFile(false);
+            QTextCodec::setCodecForLocale(previous);
+            QVERIFY2(saved, qPrintable(db.GetLastError()));
+            QVERIFY2(read, qPrintable(back.GetLastError()));
+            CEngine again;
+            QVERIFY(back.GetEngine(0, again));
+            QCOMPARE(again.GetComments(), motor.GetComments());
+        }
+        QCOMPARE(bytes[1], bytes[0]);
+        QVERIFY2(bytes[0].contains(expected), bytes[0].constData());
     }
 };
 
