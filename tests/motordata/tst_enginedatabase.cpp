@@ -63,6 +63,19 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 const QByteArray kTwoMotors = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n"
                               "C6 18 70 3-5 0.0108 0.0231 Tavrel\n0.1 10\n0.8 0\n";
 
+// An XML motor file whose motor holds no derived values.
+const QByteArray kXmlMotor = "<engine-database version=\"2\">\n"
+                             "  <engine-list>\n"
+                             "    <engine mfg=\"Tavrel\" code=\"X1\" dia=\"18.\" len=\"70.\" initWt=\"25.\" propWt=\"10.\">\n"
+                             "      <data>\n"
+                             "        <eng-data t=\"0.\" f=\"0.\" m=\"0.\" cg=\"0.\"/>\n"
+                             "        <eng-data t=\"0.1\" f=\"10.\" m=\"0.\" cg=\"0.\"/>\n"
+                             "        <eng-data t=\"0.9\" f=\"0.\" m=\"0.\" cg=\"0.\"/>\n"
+                             "      </data>\n"
+                             "    </engine>\n"
+                             "  </engine-list>\n"
+                             "</engine-database>\n";
+
 } // namespace
 
 class TestEngineDatabase : public QObject
@@ -441,6 +454,40 @@ private slots:
         QStringList none{path(QStringLiteral("nothere.eng"))};
         QVERIFY(!db.ReadFileList(none));
         QCOMPARE(db.GetEngineCount(), 0);
+    }
+
+    void aVersionReadFromXmlIsNotCopied()
+    {
+        const QString file = path(QStringLiteral("versioned.vxe"));
+        QVERIFY(writeBytes(file, kXmlMotor));
+        CEngineDatabase working;
+        working.m_DatabaseName = file;
+        QVERIFY2(working.ReadCurrentFile(false), qPrintable(working.GetLastError()));
+        QCOMPARE(working.GetVersion(), QStringLiteral("2"));
+        CEngineDatabase reference;
+        reference = working;
+        QVERIFY(!working.IsIdentical(reference));
+        reference.SetVersion("2");
+        QVERIFY(working.IsIdentical(reference));
+    }
+
+    // A list with an XML file derives the values of every motor again, XML motors included.
+    void readsAListOfXmlAndRaspFiles()
+    {
+        const QString xml = path(QStringLiteral("mixed.vxe"));
+        const QString rasp = path(QStringLiteral("mixed.eng"));
+        QVERIFY(writeBytes(xml, kXmlMotor));
+        QVERIFY(writeBytes(rasp, kTwoMotors));
+        CEngineDatabase db;
+        QStringList files{xml, rasp};
+        QVERIFY(db.ReadFileList(files));
+        QCOMPARE(codesOf(db), (QStringList{"X1", "A8", "C6"}));
+        for (CEngine* motor : db.GetEngineList()) {
+            QVERIFY(motor->GetTimeToBurnout() > 0.0);
+            QCOMPARE(motor->GetEmptyMass(MASS_GRAMS), motor->GetInitMass(MASS_GRAMS) - motor->GetPropMass(MASS_GRAMS));
+        }
+        QCOMPARE(db.GetEngineList().first()->GetTimeToBurnout(), 0.9);
+        QCOMPARE(db.GetEngineList().first()->GetEmptyMass(MASS_GRAMS), 15.0);
     }
 
     void readsAFolderByItsEndings()
