@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "BufferedWriteDevice.h"
 #include "CEngineDatabase_ParseManager.h"
@@ -86,6 +87,12 @@ void appendRASPNumber(QString& text, double value)
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     text += QLatin1String(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+bool startsWithByteOrderMark(const QByteArray& head)
+{
+    return head.startsWith("\xef\xbb\xbf") || head.startsWith("\xfe\xff") || head.startsWith("\xff\xfe")
+        || head.startsWith(QByteArray("\0\0\xfe\xff", 4));
 }
 
 bool isTokenSeparator(char c)
@@ -570,6 +577,12 @@ bool CEngineDatabase::Open(bool forReading)
         m_pFile = new ZelXmlFile(m_DatabaseName);
         if (m_pFile->open(QIODevice::ReadOnly)) {
             m_pFile->setCodec(kTextCodec);
+            m_ReadBuffer.clear();
+            m_nReadPos = 0;
+            // Latin-1 maps every byte to the character of the same code, so lines are taken
+            // from the file's bytes directly; only a file that starts with a byte-order mark
+            // goes through the text stream, which decodes it by that mark.
+            m_bDirectRead = !startsWithByteOrderMark(m_pFile->m_File.peek(4));
         } else {
             m_LastError = tr("Unable to read engine data file:\n%1\nError: %2")
                               .arg(m_DatabaseName, m_pFile->errorString());
@@ -761,7 +774,24 @@ bool CEngineDatabase::ReadFolder(const QString& folder, const QString& filter)
 
 const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
 {
-    if (!m_pFile || !m_pFile->readLineInto(&m_RawLine))
+    if (!m_pFile)
+        return nullptr;
+    if (m_bDirectRead) {
+        int start = 0;
+        int end = 0;
+        if (!NextRawLine(start, end))
+            return nullptr;
+        const int length = qMin(end - start, static_cast<int>(maxLength));
+        std::memcpy(buffer, m_ReadBuffer.constData() + start, static_cast<size_t>(length));
+        buffer[length] = 0;
+        // A zero byte ends the line as the terminating zero would.
+        const void* zero = std::memchr(buffer, 0, static_cast<size_t>(length));
+        m_nRawLineLength = zero ? static_cast<int>(static_cast<const char*>(zero) - buffer) : length;
+        ++m_nLineNumber;
+        return buffer;
+    }
+
+    if (!m_pFile->readLineInto(&m_RawLine))
         return nullptr;
     const int length = qMin(m_RawLine.size(), static_cast<int>(maxLength));
     const QChar* source = m_RawLine.constData();
@@ -769,13 +799,60 @@ const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
     for (int i = 0; i < length; ++i) {
         const ushort c = source[i].unicode();
         buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
-        // A zero character ends the line as the terminating zero would.
         if (c == 0 && m_nRawLineLength == length)
             m_nRawLineLength = i;
     }
     buffer[length] = 0;
     ++m_nLineNumber;
     return buffer;
+}
+
+// The next line of the read buffer, as QTextStream::readLine delimits it: up to a LF, without
+// the LF and a CR right before it; the last line may lack its LF, and then loses a final CR.
+bool CEngineDatabase::NextRawLine(int& start, int& end)
+{
+    for (;;) {
+        const char* data = m_ReadBuffer.constData();
+        const int size = m_ReadBuffer.size();
+        const void* newline = std::memchr(data + m_nReadPos, '\n', static_cast<size_t>(size - m_nReadPos));
+        if (newline || !FillReadBuffer()) {
+            data = m_ReadBuffer.constData();
+            start = m_nReadPos;
+            if (newline) {
+                end = static_cast<int>(static_cast<const char*>(newline) - data);
+                m_nReadPos = end + 1;
+            } else {
+                if (m_nReadPos >= m_ReadBuffer.size())
+                    return false;
+                end = m_ReadBuffer.size();
+                m_nReadPos = end;
+            }
+            if (end > start && data[end - 1] == '\r')
+                --end;
+            return true;
+        }
+    }
+}
+
+bool CEngineDatabase::FillReadBuffer()
+{
+    const int readBlock = 65536;
+    m_ReadBuffer.remove(0, m_nReadPos);
+    m_nReadPos = 0;
+    const int kept = m_ReadBuffer.size();
+    m_ReadBuffer.resize(kept + readBlock);
+    const qint64 got = m_pFile->m_File.read(m_ReadBuffer.data() + kept, readBlock);
+    m_ReadBuffer.resize(kept + static_cast<int>(qMax<qint64>(got, 0)));
+    return got > 0;
+}
+
+bool CEngineDatabase::AtInputEnd()
+{
+    if (!m_pFile)
+        return true;
+    if (m_bDirectRead)
+        return m_nReadPos >= m_ReadBuffer.size() && m_pFile->m_File.atEnd();
+    return m_pFile->atEnd();
 }
 
 bool CEngineDatabase::ReadNextLine()
@@ -1183,7 +1260,7 @@ void CEngineDatabase::ReportUnreadTQMEntries()
     QString code;
     QString label;
     QString value;
-    while (!m_pFile->atEnd()) {
+    while (!AtInputEnd()) {
         if (ParseNextTQMLine(code, label, value) != -1) {
             m_LastError = tr(header).arg(QString::number(m_nLineNumber), QString::fromLatin1(m_LineBuffer),
                                          tr("The engines from this line on were not read."));

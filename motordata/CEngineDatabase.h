@@ -180,6 +180,9 @@ private:
     bool FinishWriting(bool commit);
     // The token at the read position of the current line, fetching lines as needed: false when
     // the input ends first. The token is left in m_Token (zero-terminated, m_nTokenLength).
+    bool NextRawLine(int& start, int& end);
+    bool FillReadBuffer();
+    bool AtInputEnd();
     bool NextToken();
     bool ParseCurvePairs();
     bool TokenToDouble(double& value) const;
@@ -229,6 +232,10 @@ private:
     // read, kept to reuse their storage.
     QString m_RawLine;
     int m_nRawLineLength = 0;
+    // Bytes read from the file and not yet delivered as lines, when the file is read directly.
+    QByteArray m_ReadBuffer;
+    int m_nReadPos = 0;
+    bool m_bDirectRead = false;
     std::vector<std::pair<double, double>> m_CurvePairs;
     char m_Token[LineBufferSize];
     int m_nTokenLength;

@@ -197,6 +197,53 @@ private slots:
         QCOMPARE(motorAt(db, 0).GetData().size(), 3);
     }
 
+    // Lines are cut exactly as the text stream cuts them: a file with a byte-order mark goes
+    // through the stream, the same file without it is read from its bytes, and both give the
+    // same motors, comments and errors.
+    void linesAreCutAsTheTextStreamCutsThem_data()
+    {
+        const QByteArray motor = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0";
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("no final line feed") << QByteArray(";c\n" + motor);
+        QTest::newRow("final CR") << QByteArray(";c\r\n" + motor + "\r");
+        QTest::newRow("CR CR LF") << QByteArray(";c\r\r\nA8 18 70 3 0.003 0.016 E\r\r\n0.1 5\r\r\n0.5 0\r\r\n");
+        QTest::newRow("lone CR inside") << QByteArray(";a\rb\nA8 18 70 3 0.003 0.016 E\n0.1\r5\n0.5 0\n");
+        QTest::newRow("ends in the curve") << QByteArray(";c\nA8 18 70 3 0.003 0.016 E\n0.1 5\n0.3 2\r");
+        QTest::newRow("long line") << QByteArray(";" + QByteArray(1500, 'x') + "\n" + motor + " " + QByteArray(1100, '7') + "\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("line feeds only") << QByteArray("\n\n\r\n");
+        QByteArray big;
+        for (int i = 0; i < 3000; ++i)
+            big += ";comment " + QByteArray::number(i) + "\r\n" + motor + "\r\n";
+        QTest::newRow("several read blocks") << big;
+    }
+
+    void linesAreCutAsTheTextStreamCutsThem()
+    {
+        QFETCH(QByteArray, text);
+        CEngineDatabase direct;
+        CEngineDatabase stream;
+        QVERIFY(readText(direct, text, QStringLiteral("direct.eng")));
+        QVERIFY(readText(stream, "\xef\xbb\xbf" + text, QStringLiteral("stream.eng")));
+        QCOMPARE(direct.GetEngineCount(), stream.GetEngineCount());
+        QCOMPARE(direct.GetLastError(), stream.GetLastError());
+        for (int i = 0; i < direct.GetEngineCount(); ++i) {
+            CEngine a = motorAt(direct, i);
+            CEngine b = motorAt(stream, i);
+            b.SetFileSpec(a.GetFileSpec());
+            QVERIFY2(a.IsIdentical(b), qPrintable(QStringLiteral("motor %1: %2 / %3").arg(i).arg(a.GetComments(), b.GetComments())));
+        }
+    }
+
+    void readsAFileWithAByteOrderMark()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, "\xef\xbb\xbf;Caf\xc3\xa9\r\nA8 18 70 3 0.003 0.016 E\r\n0.1 5\r\n0.5 0\r\n", QStringLiteral("bom.eng")));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("Caf\u00e9"));
+        QCOMPARE(motorAt(db, 0).GetCode(), QStringLiteral("A8"));
+    }
+
     void commentsInsideAMotorBelongToNoMotor()
     {
         CEngineDatabase db;
