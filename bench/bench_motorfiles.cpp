@@ -205,9 +205,12 @@ int main(int argc, char** argv)
 
     // Fresh memory costs a page fault on first touch, which on some virtual machines outweighs
     // the parsing itself. Freed memory is kept for reuse, and each format is measured twice:
-    // the first run in this process ("cold") and the second ("warm"), which shows the reader's
-    // own cost and is the one compared with the tokeniser.
+    // the first run in this process ("cold") and the second ("warm") on memory already touched,
+    // which shows the reader's own cost and is the one compared with the tokeniser.
+    // Small blocks are merged as they are freed (no fast bins): otherwise a run pays for merging
+    // the millions of blocks that the run before freed.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MXFAST, 0);
     Stopwatch timer;
 
     // The floor: read the bytes and split them into lines and numbers.

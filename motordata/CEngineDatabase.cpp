@@ -151,10 +151,8 @@ CEngineDatabase::CEngineDatabase()
     , m_nPrimarySortKey(-1)
     , m_nSecondarySortKey(-1)
     , m_bSortAscending(true)
-    , m_nTokenLength(0)
 {
     m_LineBuffer[0] = 0;
-    m_Token[0] = 0;
     ClearMembers(true);
 }
 
@@ -579,6 +577,7 @@ bool CEngineDatabase::Open(bool forReading)
             m_pFile->setCodec(kTextCodec);
             m_ReadBuffer.clear();
             m_nReadPos = 0;
+            m_bZeroInBuffer = false;
             // Latin-1 maps every byte to the character of the same code, so lines are taken
             // from the file's bytes directly; only a file that starts with a byte-order mark
             // goes through the text stream, which decodes it by that mark.
@@ -785,7 +784,7 @@ const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
         std::memcpy(buffer, m_ReadBuffer.constData() + start, static_cast<size_t>(length));
         buffer[length] = 0;
         // A zero byte ends the line as the terminating zero would.
-        const void* zero = std::memchr(buffer, 0, static_cast<size_t>(length));
+        const void* zero = m_bZeroInBuffer ? std::memchr(buffer, 0, static_cast<size_t>(length)) : nullptr;
         m_nRawLineLength = zero ? static_cast<int>(static_cast<const char*>(zero) - buffer) : length;
         ++m_nLineNumber;
         return buffer;
@@ -843,6 +842,8 @@ bool CEngineDatabase::FillReadBuffer()
     m_ReadBuffer.resize(kept + readBlock);
     const qint64 got = m_pFile->m_File.read(m_ReadBuffer.data() + kept, readBlock);
     m_ReadBuffer.resize(kept + static_cast<int>(qMax<qint64>(got, 0)));
+    // Zero bytes are rare; without one in the buffer no line needs to be searched for one.
+    m_bZeroInBuffer = std::memchr(m_ReadBuffer.constData(), 0, static_cast<size_t>(m_ReadBuffer.size())) != nullptr;
     return got > 0;
 }
 
@@ -906,8 +907,8 @@ bool CEngineDatabase::IsWhitespace(int c) const
 // and point, and a call per character would cost more than the rest of the read.
 bool CEngineDatabase::NextToken()
 {
+    m_nTokenStart = m_nLinePos;
     m_nTokenLength = 0;
-    m_Token[0] = 0;
     if (!m_pFile && !Open(true))
         return false;
     for (;;) {
@@ -918,28 +919,27 @@ bool CEngineDatabase::NextToken()
         if (!ReadNextLine())
             return false;
     }
-    // Every data line ends with a blank, so a token never runs past its line.
-    while (m_nLinePos < m_nLineLength) {
-        const char c = m_LineBuffer[m_nLinePos++];
-        if (isTokenSeparator(c))
-            break;
-        m_Token[m_nTokenLength++] = c;
-    }
-    m_Token[m_nTokenLength] = 0;
+    // Every data line ends with a blank, so the scan stops at its line's end at the latest.
+    int pos = m_nLinePos;
+    while (!isTokenSeparator(m_LineBuffer[pos]))
+        ++pos;
+    m_nTokenStart = m_nLinePos;
+    m_nTokenLength = pos - m_nLinePos;
+    m_nLinePos = pos + 1; // the separator is consumed
     return true;
 }
 
 QString CEngineDatabase::TokenText() const
 {
-    return QString::fromLatin1(m_Token, m_nTokenLength);
+    return QString::fromLatin1(m_LineBuffer + m_nTokenStart, m_nTokenLength);
 }
 
 // QString::toDouble in the C locale, without building a QString for the plain decimal numbers
 // that make up nearly every token; anything else takes the QString path.
 bool CEngineDatabase::TokenToDouble(double& value) const
 {
-    const char* begin = m_Token;
-    const char* end = m_Token + m_nTokenLength;
+    const char* begin = m_LineBuffer + m_nTokenStart;
+    const char* end = begin + m_nTokenLength;
     // A token that starts like a decimal number can only be taken whole by from_chars as one;
     // words such as "inf" or "infinity", where the two differ, take the QString path.
     const char first = m_nTokenLength > 0 ? begin[0] : 0;
@@ -981,10 +981,11 @@ bool CEngineDatabase::ParseData(QVector<int>& delays)
         return false;
     delays.clear();
     int start = 0;
+    const char* token = m_LineBuffer + m_nTokenStart;
     for (int i = 0; i <= m_nTokenLength; ++i) {
-        if (i < m_nTokenLength && m_Token[i] != ',' && m_Token[i] != '-')
+        if (i < m_nTokenLength && token[i] != ',' && token[i] != '-')
             continue;
-        const QString part = QString::fromLatin1(m_Token + start, i - start);
+        const QString part = QString::fromLatin1(token + start, i - start);
         start = i + 1;
         const QString lower = part.toLower();
         if (lower == QLatin1String("p") || lower == QLatin1String("plugged")) {
@@ -1019,19 +1020,21 @@ bool CEngineDatabase::ParseData(QList<CEngineDataPoint*>& curve)
 // token is no number first. A first pair "0 0" stands for the origin and is dropped.
 bool CEngineDatabase::ParseCurvePairs()
 {
+    // NextToken and TokenToDouble are ParseData(double&) without its call through the table.
     double t = 0.0;
-    if (!ParseData(t))
+    if (!NextToken() || !TokenToDouble(t))
         return false;
     for (;;) {
         double f = 0.0;
-        if (!ParseData(f))
+        if (!NextToken() || !TokenToDouble(f))
             return false;
         if (!(m_CurvePairs.empty() && t == 0.0 && f == 0.0)) {
             m_CurvePairs.emplace_back(t, f);
             if (f == 0.0)
                 return true;
         }
-        if (!ParseData(t))
+        t = 0.0;
+        if (!NextToken() || !TokenToDouble(t))
             return false;
     }
 }

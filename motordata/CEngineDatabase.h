@@ -179,7 +179,7 @@ private:
     bool OpenForWriting();
     bool FinishWriting(bool commit);
     // The token at the read position of the current line, fetching lines as needed: false when
-    // the input ends first. The token is left in m_Token (zero-terminated, m_nTokenLength).
+    // the input ends first. The token is left in the line buffer (m_nTokenStart, m_nTokenLength).
     bool NextRawLine(int& start, int& end);
     bool FillReadBuffer();
     bool AtInputEnd();
@@ -236,9 +236,10 @@ private:
     QByteArray m_ReadBuffer;
     int m_nReadPos = 0;
     bool m_bDirectRead = false;
+    bool m_bZeroInBuffer = false;
     std::vector<std::pair<double, double>> m_CurvePairs;
-    char m_Token[LineBufferSize];
-    int m_nTokenLength;
+    int m_nTokenStart = 0;
+    int m_nTokenLength = 0;
 
     // Where the last ".tqm" entry read began, and its last numeric header record, which
     // decides whether the motor is stored.
