@@ -1230,7 +1230,10 @@ bool CEngine::ExceedsRASPLimitations() const
     if (m_Type.GetValue() != CEngine_type::Unspecified)
         return true;
 
-    // The header is split at white space, so a code holding any would not read back as one field.
+    // The header is split at white space, so a code holding any would not read back as one field;
+    // a header line starting with ";" would read back as a comment and the motor would be lost.
+    if (m_Code.startsWith(QLatin1Char(';')))
+        return true;
     for (const QChar c : m_Code) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             return true;

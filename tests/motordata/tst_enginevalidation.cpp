@@ -165,6 +165,8 @@ void TestEngineValidation::raspLimits_data()
     QTest::newRow("blank in code") << EngineChange([](CEngine& m) { m.SetCode("C6 5"); }) << true;
     QTest::newRow("tab in code") << EngineChange([](CEngine& m) { m.SetCode("C6\t5"); }) << true;
     QTest::newRow("line feed in code") << EngineChange([](CEngine& m) { m.SetCode("C6\n"); }) << true;
+    QTest::newRow("code read as a comment") << EngineChange([](CEngine& m) { m.SetCode(";C6"); }) << true;
+    QTest::newRow("semicolon inside code") << EngineChange([](CEngine& m) { m.SetCode("C6;5"); }) << false;
 }
 
 void TestEngineValidation::raspLimits()
