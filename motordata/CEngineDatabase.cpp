@@ -615,6 +615,7 @@ bool CEngineDatabase::OpenForWriting()
     }
     m_pFile = new ZelXmlFile();
     m_pFile->setDevice(m_pSaveFile.get());
+    m_bDirectRead = false;
     m_pFile->setCodec(IsRASPType() ? kTextCodec : kXmlCodec);
     return true;
 }
@@ -654,6 +655,9 @@ bool CEngineDatabase::Close()
         delete m_pFile;
         m_pFile = nullptr;
     }
+    m_ReadBuffer.clear();
+    m_nReadPos = 0;
+    m_bDirectRead = false;
     return true;
 }
 
