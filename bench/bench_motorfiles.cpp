@@ -215,8 +215,11 @@ int main(int argc, char** argv)
 
     // The floor: read the bytes and split them into lines and numbers.
     QByteArray bytes(static_cast<int>(raspBytes), '\0');
+    // The tokeniser and the reader run three times each: once cold, then twice warm, of which
+    // the faster counts, since other work on the machine slows single runs down.
+    const int runs = 3;
     qint64 bareMs = 0;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < runs; ++run) {
         timer.restart();
         QFile raw(raspIn);
         raw.open(QIODevice::ReadOnly);
@@ -224,20 +227,24 @@ int main(int argc, char** argv)
         raw.close();
         long tokens = 0;
         const double checksum = bareTokenizerSum(bytes, tokens);
-        bareMs = report(run == 0 ? "bare tokenizer, cold" : "bare tokenizer (lines, numbers)", raspBytes, timer);
-        if (run == 1)
+        const qint64 ms = report(run == 0 ? "bare tokenizer, cold" : "bare tokenizer (lines, numbers)", raspBytes, timer);
+        if (run > 0)
+            bareMs = run == 1 ? ms : qMin(bareMs, ms);
+        if (run == runs - 1)
             std::printf("%-32s %ld tokens (checksum %.3f)\n", "", tokens, checksum);
     }
 
     qint64 readMs = 0;
     std::unique_ptr<CEngineDatabase> first;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < runs; ++run) {
         first.reset();
         std::unique_ptr<CEngineDatabase> db(new CEngineDatabase());
         db->m_DatabaseName = raspIn;
         timer.restart();
         const bool read = db->ReadCurrentFile(false);
-        readMs = report(run == 0 ? "read RASP, cold" : "read RASP", raspBytes, timer);
+        const qint64 ms = report(run == 0 ? "read RASP, cold" : "read RASP", raspBytes, timer);
+        if (run > 0)
+            readMs = run == 1 ? ms : qMin(readMs, ms);
         if (!read || db->GetEngineCount() != motors || !db->GetLastError().isEmpty()) {
             std::printf("RASP read failed: %d motors, %s\n", db->GetEngineCount(), qPrintable(db->GetLastError()));
             return 1;
@@ -273,7 +280,7 @@ int main(int argc, char** argv)
     }
 
     const double ratio = bareMs > 0 ? static_cast<double>(readMs) / static_cast<double>(bareMs) : 0.0;
-    std::printf("\nRASP read / bare tokenizer (cpu): %.2fx (target: within 3x)\n", ratio);
+    std::printf("\nRASP read / bare tokenizer (cpu, best warm runs): %.2fx (target: within 3x)\n", ratio);
 
     // Linear growth: the cost per motor of each list operation at a quarter, half and all of the
     // motors (the best of two runs each) stays about the same.
