@@ -152,6 +152,8 @@ private slots:
     void databaseSavesAndReadsXmlFiles();
     void databaseReadFailureKeepsMotorsAndSaysWhere();
     void databaseFailedSaveNamesTheFile();
+    void malformedInputEndsTheParse_data();
+    void malformedInputEndsTheParse();
 };
 
 void TestXmlFormat::writesEmptyDatabaseWithEmptyList()
@@ -659,6 +661,54 @@ void TestXmlFormat::databaseFailedSaveNamesTheFile()
     QVERIFY(database.GetLastError().contains(fileName));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old content"));
+}
+
+void TestXmlFormat::malformedInputEndsTheParse_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("parses");
+
+    const QByteArray head = "<engine-database><engine-list><engine code=\"A\"><data>";
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("truncated in a tag") << head + "<eng-data t=\"0.1\" f=" << false;
+    QTest::newRow("truncated after a point") << head + "<eng-data t=\"0.1\" f=\"3\"/>" << false;
+    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe<\x01\x02>>&&;", 11) << false;
+    QTest::newRow("crossed tags") << QByteArray("<engine-database><engine-list></engine-database></engine-list>")
+                                  << false;
+    QTest::newRow("two roots") << QByteArray("<engine-database><engine-list/></engine-database><engine-database/>")
+                               << false;
+
+    // Entities that expand to more text than any motor file holds.
+    QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE engine-database [\n<!ENTITY l0 \"lol\">\n";
+    for (int i = 1; i < 10; ++i)
+        laughs += QStringLiteral("<!ENTITY l%1 \"&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;\">\n")
+                      .arg(i)
+                      .arg(i - 1)
+                      .toLatin1();
+    laughs += "]>\n<engine-database><engine-list><engine><comments>&l9;</comments></engine></engine-list>"
+              "</engine-database>\n";
+    QTest::newRow("entity expansion") << laughs << false;
+
+    // Deep nesting inside an element that is skipped with its subtree.
+    QByteArray deep = "<engine-database><engine-list><engine code=\"A\">";
+    for (int i = 0; i < 20000; ++i)
+        deep += "<x>";
+    for (int i = 0; i < 20000; ++i)
+        deep += "</x>";
+    deep += "<data/></engine></engine-list></engine-database>";
+    QTest::newRow("deeply nested unknown child") << deep << true;
+}
+
+void TestXmlFormat::malformedInputEndsTheParse()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, parses);
+
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QCOMPARE(parsed.ok, parses);
+    if (!parses)
+        QVERIFY(!parsed.errorText.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXmlFormat)
