@@ -178,11 +178,12 @@ private:
     bool SaveRASPFile();
     bool OpenForWriting();
     bool FinishWriting(bool commit);
-    // The token at the read position of the current line, fetching lines as needed: false when
-    // the input ends first. The token is left in the line buffer (m_nTokenStart, m_nTokenLength).
+    // Reading lines straight from the file's bytes (see m_bDirectRead).
     bool NextRawLine(int& start, int& end);
     bool FillReadBuffer();
     bool AtInputEnd();
+    // The token at the read position of the current line, fetching lines as needed: false when
+    // the input ends first. The token is left in the line buffer (m_nTokenStart, m_nTokenLength).
     bool NextToken();
     bool ParseCurvePairs();
     bool TokenToDouble(double& value) const;
@@ -228,18 +229,19 @@ private:
 
     // The target of a file open for writing; the stream of m_pFile writes into it.
     std::unique_ptr<QSaveFile> m_pSaveFile;
-    // The raw text of the line last read, and the time and thrust pairs of the curve being
-    // read, kept to reuse their storage.
-    QString m_RawLine;
-    int m_nRawLineLength = 0;
-    // Bytes read from the file and not yet delivered as lines, when the file is read directly.
+    // A file without byte-order mark is read from its bytes (m_ReadBuffer from m_nReadPos on);
+    // one with a mark through the text stream, line by line into m_RawLine.
+    bool m_bDirectRead = false;
     QByteArray m_ReadBuffer;
     int m_nReadPos = 0;
-    bool m_bDirectRead = false;
     bool m_bZeroInBuffer = false;
-    std::vector<std::pair<double, double>> m_CurvePairs;
+    QString m_RawLine;
+    // Characters of the line last read up to its first zero character.
+    int m_nRawLineLength = 0;
     int m_nTokenStart = 0;
     int m_nTokenLength = 0;
+    // The time and thrust pairs of the curve being read, kept to reuse their storage.
+    std::vector<std::pair<double, double>> m_CurvePairs;
 
     // Where the last ".tqm" entry read began, and its last numeric header record, which
     // decides whether the motor is stored.
