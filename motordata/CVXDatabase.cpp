@@ -828,11 +828,23 @@ bool CVXDatabase::prepareForWriteOperation(QString& backup, QString& temp, QFile
 
 bool CVXDatabase::CopyRecords(QFile& target, unsigned from, unsigned to)
 {
+    // Records are copied as the bytes the index points at, so that the text
+    // comes through unchanged: an overlong line stays one line although it is
+    // indexed in pieces, and neither a zero byte nor a character cut at a
+    // piece's end is lost. Only a CR LF line end becomes LF.
+    if (m_bAppendMode || !Open(true))
+        return false;
     for (unsigned i = from; i < to; ++i) {
-        if (!ReadRecord(i, false))
+        if (i >= m_Offsets.size() || !SeekRecord(i))
             return false;
-        QByteArray bytes = m_Record.toUtf8();
-        bytes.append('\n');
+        QByteArray bytes = m_File.readLine(kLineBufferSize);
+        if (bytes.isEmpty())
+            return false;
+        if (bytes.endsWith("\r\n"))
+            bytes.replace(bytes.size() - 2, 2, "\n");
+        else if (!bytes.endsWith('\n') && (i + 1 == to || i + 1 == m_Offsets.size()))
+            // The piece that ends the copy, or the file, ends its line.
+            bytes.append('\n');
         if (target.write(bytes) != bytes.size())
             return false;
     }

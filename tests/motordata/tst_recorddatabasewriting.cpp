@@ -93,6 +93,8 @@ private slots:
     void companionNamesComeFromTheFilesOwnName();
     void rewriteInDottedFolderTouchesNoOtherFile();
     void rewriteTurnsCrLfIntoLf();
+    void rewriteLeavesOtherRecordsUnchanged_data();
+    void rewriteLeavesOtherRecordsUnchanged();
     void tabSeparatedFileStaysTabSeparated();
     void appendsRecordsOnLinesOfTheirOwn_data();
     void appendsRecordsOnLinesOfTheirOwn();
@@ -426,6 +428,39 @@ void TestRecordDatabaseWriting::rewriteTurnsCrLfIntoLf()
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(db.WriteRecord(2, false));
     QCOMPARE(readFile(path()), QByteArray("Name,Value\nalpha,1\nbeta\ngamma,3\n"));
+}
+
+void TestRecordDatabaseWriting::rewriteLeavesOtherRecordsUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("record");
+
+    // Longer than one index piece; the two-byte character straddles the cut.
+    QByteArray overlong(4094, 'x');
+    overlong += "\xc3\xa9" + QByteArray(3000, 'y');
+    QTest::newRow("overlong line") << overlong;
+    QTest::newRow("zero byte") << QByteArray("nul\0after,2", 11);
+    QTest::newRow("typographic quote") << QByteArray("\xe2\x80\x9cquoted\xe2\x80\x9d,3");
+    QTest::newRow("lone CR inside") << QByteArray("a\rb,4");
+}
+
+void TestRecordDatabaseWriting::rewriteLeavesOtherRecordsUnchanged()
+{
+    QFETCH(QByteArray, record);
+
+    const QByteArray before = "Name,Value\n" + record + "\n";
+    writeFile(path(), before + "gamma,3\n");
+    {
+        CVXDatabase db(path());
+        db.PutField(0, QStringLiteral("beta"));
+        QVERIFY(db.WriteRecord(static_cast<int>(db.Open(true) ? db.GetRecordCount() - 1 : 0), true));
+    }
+    QCOMPARE(readFile(path()), before + "beta\n");
+    {
+        CVXDatabase db(path());
+        QVERIFY(db.Open(true));
+        QVERIFY(db.DeleteRecord(static_cast<int>(db.GetRecordCount()) - 1));
+    }
+    QCOMPARE(readFile(path()), before);
 }
 
 void TestRecordDatabaseWriting::tabSeparatedFileStaysTabSeparated()
