@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "CEngine.h"
 #include "CEngineDataPoint.h"
 #include "CEngineDatabase.h"
@@ -148,6 +151,7 @@ private slots:
     void fileWrapperAppendsToList();
     void fileWrapperReportsMissingFile();
     void fileWrapperFailedWriteKeepsOldFile();
+    void fileWrapperWritesAgainAfterFullDisk();
     void wrappersRefuseNullDatabase();
     void databaseSavesAndReadsXmlFiles();
     void databaseReadFailureKeepsMotorsAndSaysWhere();
@@ -562,6 +566,47 @@ void TestXmlFormat::fileWrapperFailedWriteKeepsOldFile()
     QCOMPARE(writer.WriteFile(nowhere, &database), 1006u);
     QVERIFY(writer.getLastErrors().contains(nowhere));
     QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestXmlFormat::fileWrapperWritesAgainAfterFullDisk()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("big.vxe"));
+    CEngineDatabase database;
+    CEngine motor = fullMotor();
+    for (int i = 0; i < 400; ++i)
+        addPoint(&motor, 0.01 * i, 5.0, 10.0, 35.0);
+    for (int i = 0; i < 40; ++i)
+        database.AddNewEngine(motor);
+    const QByteArray expected = writeToBytes(database);
+    QVERIFY(expected.size() > 512 * 1024);
+
+    CEngineDatabase_File writer(fileName);
+    {
+        // A file-size limit stands in for a full disk: writes past it fail.
+        struct sigaction ignore {};
+        struct sigaction previousAction {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previousAction);
+        rlimit previous {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const unsigned failed = writer.WriteFile(&database);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        sigaction(SIGXFSZ, &previousAction, nullptr);
+        QCOMPARE(failed, 1006u);
+        QVERIFY(writer.getLastErrors().contains(fileName));
+        QVERIFY(!QFile::exists(fileName));
+    }
+
+    // The same writer saves whole once there is room again.
+    QCOMPARE(writer.WriteFile(&database), 0u);
+    QVERIFY2(writer.getLastErrors().isEmpty(), qPrintable(writer.getLastErrors()));
+    QFile written(fileName);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
 }
 
 void TestXmlFormat::wrappersRefuseNullDatabase()
