@@ -70,9 +70,28 @@ QString fromUtf8OrEmpty(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// Whether value may lie exactly halfway between two six-digit texts: only then is its shortest
+// form seven significant digits ending in 5.
+bool mayBeHalfwayAtSixDigits(double value)
+{
+    char buffer[40];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    int digits = 0;
+    char last = 0;
+    for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            ++digits;
+            last = *c;
+        }
+    }
+    return digits == 7 && last == '5';
+}
+
 // Appends the 'g' form with six significant digits that the RASP format uses (no point
 // appended), the text QString::number(value, 'g', 6) gives. std::to_chars makes the same text
-// several times faster, which counts for a file of millions of points.
+// several times faster, which counts for a file of millions of points; it rounds an exact
+// halfway value to even where Qt rounds it away from zero, so those few take Qt's path.
 void appendRASPNumber(QString& text, double value)
 {
     if (value == 0.0) { // also -0, which QString::number writes as "0"
@@ -81,6 +100,10 @@ void appendRASPNumber(QString& text, double value)
     }
     if (std::isnan(value)) {
         text += QLatin1String("nan");
+        return;
+    }
+    if (mayBeHalfwayAtSixDigits(value)) {
+        text += QString::number(value, 'g', 6);
         return;
     }
     char buffer[32];

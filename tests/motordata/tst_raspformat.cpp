@@ -403,7 +403,9 @@ private slots:
         QTest::addColumn<double>("value");
         const double values[] = {0.0, -0.0, 18, 0.0108, 1234567, 1e-5, 0.0001, 123456, 999999.5, 1e21,
                                  -2.5e-7, 14.261000000000001, 0.1 + 0.2, 1e100, 5e-324, 2.0 / 3.0,
-                                 -1234.5678, std::numeric_limits<double>::infinity()};
+                                 -1234.5678, std::numeric_limits<double>::infinity(),
+                                 // exactly halfway at the sixth digit: Qt rounds away from zero
+                                 129636.5, 5193765, 1000.125, -1.234375, 0.0009765625};
         for (double value : values)
             QTest::newRow(qPrintable(QString::number(value, 'e', 17))) << value;
     }
