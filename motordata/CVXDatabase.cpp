@@ -726,6 +726,16 @@ void CVXDatabase::CompanionNames(QString& backup, QString& temp) const
     backup = base + QStringLiteral("BAK");
 }
 
+bool CVXDatabase::IsOwnFile(const QString& companion) const
+{
+    // A database named like its own companion ("list.BAK") would be removed
+    // as the old backup or overwritten as the temporary file. Letter case is
+    // ignored, as the file systems of macOS ignore it.
+    return QFileInfo(companion).absoluteFilePath().compare(QFileInfo(m_Name).absoluteFilePath(),
+                                                           Qt::CaseInsensitive)
+        == 0;
+}
+
 QString CVXDatabase::WriteErrorText(const QString& temp, const QString& error)
 {
     return QObject::tr("Unable to write temp database file: \"%1\"\nError: %2.\n").arg(temp, error);
@@ -815,8 +825,8 @@ bool CVXDatabase::prepareForWriteOperation(QString& backup, QString& temp, QFile
     CompanionNames(backup, temp);
     tempFile.setFileName(temp);
     QString error;
-    if (QFileInfo(temp).absoluteFilePath() == QFileInfo(m_Name).absoluteFilePath())
-        error = QObject::tr("it is the database file itself");
+    if (IsOwnFile(temp) || IsOwnFile(backup))
+        error = QObject::tr("the database file is named like its temporary or backup file");
     else if (!tempFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         error = tempFile.errorString();
     if (error.isEmpty())
@@ -956,8 +966,8 @@ bool CVXDatabase::DeleteRecord(int n)
     QFile tempFile(temp);
     if (reason.isEmpty()) {
         QString error;
-        if (QFileInfo(temp).absoluteFilePath() == QFileInfo(m_Name).absoluteFilePath())
-            error = QObject::tr("it is the database file itself");
+        if (IsOwnFile(temp) || IsOwnFile(backup))
+            error = QObject::tr("the database file is named like its temporary or backup file");
         else if (!tempFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
             error = tempFile.errorString();
         if (!error.isEmpty())

@@ -132,6 +132,8 @@ private:
     void LearnSeparator();
     bool ProbeForAppend(bool& needsLineBreak);
     void DiscardTempFile(QFile& tempFile, const QString& temp);
+    // The companion file is the database file itself.
+    bool IsOwnFile(const QString& companion) const;
     static QString WriteErrorText(const QString& temp, const QString& error);
 
     // The header line of an existing file was looked at for its separator.

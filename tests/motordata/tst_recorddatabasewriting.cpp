@@ -92,6 +92,8 @@ private slots:
     void companionNamesComeFromTheFilesOwnName_data();
     void companionNamesComeFromTheFilesOwnName();
     void rewriteInDottedFolderTouchesNoOtherFile();
+    void databaseNamedLikeItsCompanionIsNotRewritten_data();
+    void databaseNamedLikeItsCompanionIsNotRewritten();
     void rewriteTurnsCrLfIntoLf();
     void rewriteLeavesOtherRecordsUnchanged_data();
     void rewriteLeavesOtherRecordsUnchanged();
@@ -419,6 +421,36 @@ void TestRecordDatabaseWriting::rewriteInDottedFolderTouchesNoOtherFile()
     QVERIFY(db.DeleteRecord(1));
     QCOMPARE(readFile(database), kTwoRecords);
     QCOMPARE(readFile(neighbour), QByteArray("someone else's file\n"));
+}
+
+void TestRecordDatabaseWriting::databaseNamedLikeItsCompanionIsNotRewritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("deleting");
+
+    // A file system that ignores letter case (the usual one on macOS) makes
+    // "list.bak" and "list.BAK" one file.
+    for (const char* name : {"list.BAK", "list.TMP", "list.bak", "list.tmp"}) {
+        QTest::addRow("write %s", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("delete %s", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestRecordDatabaseWriting::databaseNamedLikeItsCompanionIsNotRewritten()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, deleting);
+
+    MessageRecorder recorder;
+    writeFile(path(name), kTwoRecords);
+    CVXDatabase db(path(name));
+    db.PutField(0, QStringLiteral("beta"));
+    QVERIFY(!(deleting ? db.DeleteRecord(1) : db.WriteRecord(1, false)));
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages.first().contains(QStringLiteral("named like its temporary or backup file")),
+             qPrintable(recorder.messages.first()));
+    QCOMPARE(readFile(path(name)), kTwoRecords);
+    QCOMPARE(QDir(m_Dir->path()).entryList(QDir::Files), QStringList{name});
 }
 
 void TestRecordDatabaseWriting::rewriteTurnsCrLfIntoLf()
