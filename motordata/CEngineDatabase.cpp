@@ -837,10 +837,15 @@ const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
 // the LF and a CR right before it; the last line may lack its LF, and then loses a final CR.
 bool CEngineDatabase::NextRawLine(int& start, int& end)
 {
+    // Bytes of the line already searched for its line feed are not searched again when a very
+    // long line needs further blocks; otherwise a file without line feeds takes quadratic time.
+    int searched = 0;
     for (;;) {
         const char* data = m_ReadBuffer.constData();
         const int size = m_ReadBuffer.size();
-        const void* newline = std::memchr(data + m_nReadPos, '\n', static_cast<size_t>(size - m_nReadPos));
+        const int from = m_nReadPos + searched;
+        const void* newline = std::memchr(data + from, '\n', static_cast<size_t>(size - from));
+        searched = size - m_nReadPos;
         if (newline || !FillReadBuffer()) {
             data = m_ReadBuffer.constData();
             start = m_nReadPos;
@@ -868,9 +873,12 @@ bool CEngineDatabase::FillReadBuffer()
     const int kept = m_ReadBuffer.size();
     m_ReadBuffer.resize(kept + readBlock);
     const qint64 got = m_pFile->m_File.read(m_ReadBuffer.data() + kept, readBlock);
-    m_ReadBuffer.resize(kept + static_cast<int>(qMax<qint64>(got, 0)));
-    // Zero bytes are rare; without one in the buffer no line needs to be searched for one.
-    m_bZeroInBuffer = std::memchr(m_ReadBuffer.constData(), 0, static_cast<size_t>(m_ReadBuffer.size())) != nullptr;
+    const int added = static_cast<int>(qMax<qint64>(got, 0));
+    m_ReadBuffer.resize(kept + added);
+    // Zero bytes are rare; without one in the buffer no line needs to be searched for one. Only
+    // the new block is searched: a zero seen in the kept bytes keeps the flag.
+    m_bZeroInBuffer = (kept > 0 && m_bZeroInBuffer)
+        || std::memchr(m_ReadBuffer.constData() + kept, 0, static_cast<size_t>(added)) != nullptr;
     return got > 0;
 }
 

@@ -216,6 +216,11 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             big += ";comment " + QByteArray::number(i) + "\r\n" + motor + "\r\n";
         QTest::newRow("several read blocks") << big;
+        QTest::newRow("line over several read blocks")
+            << QByteArray(";" + QByteArray(300000, 'c') + "\r\n" + motor + "\r\n" + QByteArray(200000, '9') + "\r\n");
+        QByteArray zeroFar(250000, 'z');
+        zeroFar[180000] = 0;
+        QTest::newRow("zero byte blocks into a long line") << QByteArray(motor + "\n" + zeroFar + "\n" + motor + "\n");
     }
 
     void linesAreCutAsTheTextStreamCutsThem()
