@@ -35,6 +35,12 @@ bool CEngineDatabase_ParseState::ProcessContent(const QString& name, const QStri
 {
     if (!m_pDatabase)
         return true;
+    // The file extensions and the last error are the program's own settings and are never
+    // written: a file that names them must not decide in which format it is saved again.
+    const QByteArray key = name.toUtf8();
+    const int index = m_pDatabase->GetElementIndex(key.constData());
+    if (index >= 0 && m_pDatabase->GetElementType(index) == ELEMENT_NOT_WRITTEN)
+        return true;
     return ElementParseOps::ProcessContent(*m_pDatabase, m_ElementName, "CEngineDatabase",
                                            m_pParseManager, name, text);
 }

@@ -144,6 +144,7 @@ private slots:
     void unknownChildren_data();
     void unknownChildren();
     void otherFormsOfElementsAreAccepted();
+    void fileCannotChangeHowItIsSaved();
     void failedParseKeepsEarlierMotorsAndSaysWhere();
     void writesUtf8WhateverTheLocale();
     void streamWrapperRoundTrip();
@@ -399,7 +400,8 @@ void TestXmlFormat::otherFormsOfElementsAreAccepted()
     const ParseResult parsed = parseInto(database, text);
     QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
     QCOMPARE(database.GetVersion(), QStringLiteral("3"));
-    QCOMPARE(database.GetVEXALON_Ext(), QStringLiteral(".xml"));
+    // The extensions are not taken from a file: they decide how the file is saved again.
+    QCOMPARE(database.GetVEXALON_Ext(), QStringLiteral(".vxe"));
     CEngine read;
     QVERIFY(database.GetEngine(0, read));
     QCOMPARE(read.GetComments(), QStringLiteral("attribute comment"));
@@ -407,6 +409,36 @@ void TestXmlFormat::otherFormsOfElementsAreAccepted()
     QCOMPARE(read.GetMfg(), QStringLiteral("Tavrel"));
     QCOMPARE(read.GetDiameter(1), 29.0);
     QCOMPARE(read.GetData(0ul)->GetThrust(0), 12.5);
+}
+
+void TestXmlFormat::fileCannotChangeHowItIsSaved()
+{
+    QTemporaryDir dir;
+    const QByteArray fileName = dir.filePath(QStringLiteral("odd.vxe")).toUtf8();
+    QFile file(QString::fromUtf8(fileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<engine-database rasp-ext=\"\" tqm-ext=\".vxe\" last-error=\"stale\">"
+               "<vxe-ext>.eng</vxe-ext><engine-list>"
+               "<engine code=\"C6\" Type=\"reloadable\" throatDia=\"3.\"><data>"
+               "<eng-data t=\"0.1\" f=\"5.\"/><eng-data t=\"1.\" f=\"0.\"/></data></engine>"
+               "</engine-list></engine-database>\n");
+    file.close();
+
+    CEngineDatabase database(fileName.constData());
+    QVERIFY2(database.ReadCurrentFile(false), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetRASP_Ext(), QStringLiteral(".eng"));
+    QCOMPARE(database.GetTQM_Ext(), QStringLiteral(".tqm"));
+    QCOMPARE(database.GetVEXALON_Ext(), QStringLiteral(".vxe"));
+    QVERIFY(database.GetLastError().isEmpty());
+
+    // Saved under its own name it stays an XML file with everything the motor holds.
+    QVERIFY2(database.SaveAllEngines(), qPrintable(database.GetLastError()));
+    CEngineDatabase back(fileName.constData());
+    QVERIFY2(back.ReadCurrentFile(false), qPrintable(back.GetLastError()));
+    CEngine read;
+    QVERIFY(back.GetEngine(0, read));
+    QCOMPARE(read.GetThroatDia(1), 3.0);
+    QCOMPARE(read.GetData().size(), 2);
 }
 
 void TestXmlFormat::failedParseKeepsEarlierMotorsAndSaysWhere()
