@@ -71,9 +71,21 @@ QString fromUtf8OrEmpty(const char* text)
 }
 
 // Whether value may lie exactly halfway between two six-digit texts: only then is its shortest
-// form seven significant digits ending in 5.
+// form seven significant digits ending in 5. Such a value is a whole number from 10^6 on, and
+// below it a seven-digit number over a power of ten, whose binary significand ends in at least
+// 29 zero bits; the cheap test of that spares nearly every value the second conversion.
 bool mayBeHalfwayAtSixDigits(double value)
 {
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e6) {
+        if (magnitude != std::floor(magnitude))
+            return false;
+    } else {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        if ((bits & ((quint64(1) << 29) - 1)) != 0)
+            return false;
+    }
     char buffer[40];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
