@@ -89,6 +89,7 @@ private slots:
     void refusesInvalidPositions();
     void refusesToRewriteInAppendMode();
     void failedTemporaryWriteLeavesDatabaseAndBackup();
+    void undeletableBackupLeavesDatabase();
     void companionNamesComeFromTheFilesOwnName_data();
     void companionNamesComeFromTheFilesOwnName();
     void rewriteInDottedFolderTouchesNoOtherFile();
@@ -375,6 +376,32 @@ void TestRecordDatabaseWriting::failedTemporaryWriteLeavesDatabaseAndBackup()
     // Still readable as it was.
     QVERIFY(db.ReadRecord(2, true));
     QCOMPARE(db.ReadFields(), (QStringList{"gamma", "3"}));
+}
+
+void TestRecordDatabaseWriting::undeletableBackupLeavesDatabase()
+{
+    // A folder that is not empty where the backup goes cannot be removed.
+    writeFile(path(), kTwoRecords);
+    const QString backup = path(QStringLiteral("table.BAK"));
+    QVERIFY(QDir(m_Dir->path()).mkdir(QStringLiteral("table.BAK")));
+    writeFile(backup + QStringLiteral("/inside"), "kept\n");
+
+    MessageRecorder recorder;
+    CVXDatabase db(path());
+    db.PutField(0, QStringLiteral("beta"));
+    QVERIFY(!db.WriteRecord(1, false));
+    QVERIFY(!db.DeleteRecord(1));
+    QCOMPARE(recorder.messages,
+             (QStringList{QStringLiteral("Database backup failure on: %1\nCannot remove old backup database file:\n"
+                                         " \"%2\"\nError: Remove failed.")
+                              .arg(path(), backup),
+                          QStringLiteral("The database update could not be completed.Cannot remove old backup "
+                                         "database file:\n \"%1\"\n")
+                              .arg(backup)}));
+    QCOMPARE(readFile(path()), kTwoRecords);
+    QCOMPARE(readFile(backup + QStringLiteral("/inside")), QByteArray("kept\n"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
+    QCOMPARE(db.WriteFields(), QStringList{QStringLiteral("beta")});
 }
 
 void TestRecordDatabaseWriting::companionNamesComeFromTheFilesOwnName_data()
