@@ -1,6 +1,7 @@
 // Reading and writing RASP (".eng") motor files through the motor database.
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -525,6 +526,63 @@ private slots:
         CEngineDatabase b;
         QVERIFY(readText(b, utf8, QStringLiteral("utf8.eng")));
         QCOMPARE(saveBytes(b, QStringLiteral("utf8-out.eng")), utf8);
+    }
+
+    // Whatever the bytes, a read ends, keeps only whole motors and either reaches the end of the
+    // file or says where it stopped. Both text formats share the line reader.
+    void anyBytesReadToAnEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QRandomGenerator random(2026);
+        QByteArray noise(200000, 0);
+        for (char& c : noise)
+            c = static_cast<char>(random.bounded(256));
+        const char numberish[] = "0123456789 .-\t\r\n;P_eE";
+        QByteArray numbers(200000, 0);
+        for (char& c : numbers)
+            c = numberish[random.bounded(static_cast<int>(sizeof numberish) - 1)];
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("random number characters") << numbers;
+        QTest::newRow("UTF-16 mark, then noise") << QByteArray("\xff\xfe" + noise);
+        QTest::newRow("zero bytes") << QByteArray(10000, 0);
+        QTest::newRow("one line of 3 MB") << QByteArray(3 << 20, '5');
+        QTest::newRow("a token of 3 MB in a motor") << QByteArray("A8 18 70 3 0.003 0.016 E\n0.1 " + QByteArray(3 << 20, '9') + "\n0.5 0\n");
+        QTest::newRow("comment lines only") << QByteArray(";\n;;\n; x\n;\r\n");
+        QTest::newRow("curve without an end") << QByteArray("A8 18 70 3 0.003 0.016 E\n" + QByteArray("0.1 5 ").repeated(20000));
+    }
+
+    void anyBytesReadToAnEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        for (const QString& name : {QStringLiteral("any.eng"), QStringLiteral("any.tqm")}) {
+            CEngineDatabase db;
+            QVERIFY(readText(db, bytes, name));
+            const QString error = db.GetLastError();
+            QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Error reading the engine database.\n")), qPrintable(error));
+            for (const CEngine* motor : db.GetEngineList())
+                QVERIFY(!motor->GetData().isEmpty());
+        }
+    }
+
+    // A file cut anywhere reads the motors that are whole before the cut.
+    void everyPrefixOfAFileReads()
+    {
+        const QByteArray whole = ";first\r\nA8 18 70 3 0.003 0.016 Big_Rockets\r\n0.1 5\r\n0.5 0\r\n;\r\n"
+                                 "B6 18 70 P 0.006 0.02 E\r\n0.2 8\r\n0.8 0\r\n;\r\n";
+        // Each motor is whole once the zero thrust that ends its curve is.
+        const int firstEnd = whole.indexOf("0.5 0") + 5;
+        const int secondEnd = whole.indexOf("0.8 0") + 5;
+        for (int cut = 0; cut <= whole.size(); ++cut) {
+            CEngineDatabase db;
+            QVERIFY(readText(db, whole.left(cut), QStringLiteral("cut.eng")));
+            const int expected = cut < firstEnd ? 0 : (cut < secondEnd ? 1 : 2);
+            QVERIFY2(db.GetEngineCount() == expected, qPrintable(QStringLiteral("cut at %1: %2 motors").arg(cut).arg(db.GetEngineCount())));
+            // Only a cut inside a motor is an error; a cut between motors is a plain end, and so
+            // is one after the first letter of a code, a one-character line that is skipped.
+            const bool between = cut <= whole.indexOf("A8") + 1 || (cut >= firstEnd && cut <= whole.indexOf("B6") + 1)
+                || cut >= secondEnd;
+            QVERIFY2(db.GetLastError().isEmpty() == between, qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(db.GetLastError())));
+        }
     }
 
     void readsTheFixtureFile()
