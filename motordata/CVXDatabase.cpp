@@ -53,9 +53,10 @@ QString normalizedFieldText(QString text, QChar separator)
 }
 
 // Half-up rounding of a value in thousandths, for comparing measured fields.
-qint64 thousandths(double value)
+// Kept in floating point: a field such as "1e300" has no integer of that size.
+double thousandths(double value)
 {
-    return static_cast<qint64>(std::floor(value * 1000.0 + 0.5));
+    return std::floor(value * 1000.0 + 0.5);
 }
 
 bool fieldsEqual(const QString& a, const QString& b, bool numeric)

@@ -87,6 +87,7 @@ private slots:
     void findsRecordByFieldValueIgnoringCase();
     void looksUpRecordMatchingAnotherDatabasesRecord_data();
     void looksUpRecordMatchingAnotherDatabasesRecord();
+    void measuredFieldsOutsideIntegerRangeCompareByValue();
     void readsUnitColumns_data();
     void readsUnitColumns();
     void convertsLengthAndMassColumns();
@@ -460,6 +461,17 @@ void TestRecordDatabase::looksUpRecordMatchingAnotherDatabasesRecord()
     int found = -99;
     QCOMPARE(db.LookupRecord(other, count, found), result);
     QCOMPARE(found, index);
+}
+
+void TestRecordDatabase::measuredFieldsOutsideIntegerRangeCompareByValue()
+{
+    CVXDatabase db(makeDatabase("Kind,Part,Material,Size\nTube,BT-20,paper,1e300\nTube,BT-20,paper,-1e300\n"
+                                "Tube,BT-20,paper,3e300\n"));
+    CVXDatabase other(makeDatabase("Kind,Part,Material,Size\nTube,BT-20,x,3e300\n", QStringLiteral("other.dat")));
+    QVERIFY(other.ReadRecord(1, true));
+    int found = -99;
+    QCOMPARE(db.LookupRecord(other, 3, found), 3);
+    QCOMPARE(found, 3);
 }
 
 void TestRecordDatabase::readsUnitColumns_data()
