@@ -1325,6 +1325,10 @@ void CEngineDatabase::ReportUnreadTQMEntries()
 bool CEngineDatabase::SaveAllEngines()
 {
     m_LastError.clear();
+    // A file left open for reading (the tokeniser opens one on demand) would be taken for the
+    // file to write, and the save would go into a read-only stream.
+    if (m_pFile && !m_pSaveFile)
+        Close();
     if (IsRASPType())
         return SaveRASPFile();
     if (IsType(m_VEXALON_Ext)) {

@@ -520,6 +520,33 @@ private slots:
         QCOMPARE(QDir(m_Dir.path()).entryList({"saved.eng*"}, QDir::Files | QDir::Hidden), QStringList{"saved.eng"});
     }
 
+    // A file the tokeniser left open for reading does not stand in for the file to write.
+    void savesAfterTheFileWasLeftOpenForReading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("RASP") << "reopened.eng";
+        QTest::newRow("XML") << "reopened.vxe";
+    }
+
+    void savesAfterTheFileWasLeftOpenForReading()
+    {
+        QFETCH(QString, name);
+        const QString file = path(name);
+        QVERIFY(writeBytes(file, "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n"));
+        CEngineDatabase db;
+        addMotors(db, {"C6"});
+        db.m_DatabaseName = file;
+        QString token;
+        QVERIFY(db.ParseData(token));
+        QCOMPARE(token, QStringLiteral("A8"));
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetLastError().isEmpty());
+        CEngineDatabase back;
+        back.m_DatabaseName = file;
+        QVERIFY(back.ReadCurrentFile(false));
+        QCOMPARE(codesOf(back), QStringList{"C6"});
+    }
+
     // ".tqm" has no writer, nor has any other ending: nothing is written and the save fails.
     void savingANameWithoutWriterFails_data()
     {
