@@ -528,6 +528,38 @@ private slots:
         QCOMPARE(saveBytes(b, QStringLiteral("utf8-out.eng")), utf8);
     }
 
+    // A measured curve of several hundred points among short ones, in CR LF with a comment
+    // block: read whole, and written the same way every time after the first save.
+    void readsAndRewritesALongCurveFile()
+    {
+        CEngineDatabase db;
+        db.m_DatabaseName = QStringLiteral(BRENNIX_TEST_DATA "/long_curve_motors.eng");
+        QVERIFY(db.ReadCurrentFile(false));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 3);
+        CEngine j350 = motorAt(db, 0);
+        QCOMPARE(j350.GetComments(), QStringLiteral("Sky Lab J350 reload, static test of 2025-11-02\n"
+                                                    "sampled at 400 Hz, trimmed to the burn\n\n"));
+        QCOMPARE(j350.GetMfg(), QStringLiteral("Sky Lab Propulsion"));
+        QCOMPARE(j350.GetDelays(), (QVector<int>{0, 6, 10, 14}));
+        QCOMPARE(j350.GetData().size(), 321);
+        QCOMPARE(j350.GetTimeToBurnout(), 1.6);
+        QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("1/2A3"));
+        QVERIFY(sameCurve(*db.GetEngineList().at(1), {{0, 0}, {0.022, 3.1}, {0.19, 1.5}, {0.3, 0}}));
+        CEngine e18 = motorAt(db, 2);
+        QCOMPARE(e18.GetDelays(), QVector<int>{1000});
+        QVERIFY(sameCurve(e18, {{0, 0}, {0.03, 28.4}, {0.15, 24.1}, {0.9, 14.261}, {1.4, 12.2}, {1.6, 0}}));
+
+        const QByteArray first = saveBytes(db, QStringLiteral("long-1.eng"));
+        QVERIFY(first.startsWith(";Sky Lab J350 reload, static test of 2025-11-02\r\n;sampled at 400 Hz, trimmed to the burn\r\n;\r\n"
+                                 "J350 38 337 0-6-10-14 0.3211 0.6435 Sky_Lab_Propulsion \r\n0.005 47.2824\r\n"));
+        QVERIFY(first.contains("\r\nE18 24 70 P 0.0146 0.0451 Big_Rockets \r\n0.03 28.4\r\n"));
+        CEngineDatabase again;
+        QVERIFY(readText(again, first, QStringLiteral("long-2.eng")));
+        QCOMPARE(again.GetEngineCount(), 3);
+        QCOMPARE(saveBytes(again, QStringLiteral("long-3.eng")), first);
+    }
+
     // Whatever the bytes, a read ends, keeps only whole motors and either reaches the end of the
     // file or says where it stopped. Both text formats share the line reader.
     void anyBytesReadToAnEnd_data()
