@@ -301,6 +301,7 @@ private slots:
         QTest::newRow("ends before maker") << QByteArray("B4 18 70 3 0.006 0.02\n") << 4 << 6 << "Mfg. code";
         QTest::newRow("curve ends early") << QByteArray("B4 18 70 3 0.006 0.02 E\n0.2 8\n0.5 4\n") << 6 << 7 << "thrust curve";
         QTest::newRow("curve time bad") << "B4 18 70 3 0.006 0.02 E\n0.2 8\nzz 4\n" + next << 6 << 7 << "thrust curve";
+        QTest::newRow("indented semicolon is no comment") << QByteArray("B4 18 70 3 0.006 0.02 E\n ;note\n0.2 8\n0.8 0\n") << 5 << 7 << "thrust curve";
         QTest::newRow("next motor inside curve") << "B4 18 70 3 0.006 0.02 E\n0.2 8\n0.5 4\n" + next << 7 << 7 << "thrust curve";
     }
 
