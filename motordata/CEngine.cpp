@@ -17,8 +17,6 @@
 
 namespace {
 
-// Code of the foundation's error dictionary for a name without an element.
-constexpr unsigned kUnknownElement = 1016;
 // Code of the foundation's error dictionary for a value an enumeration does not support.
 constexpr unsigned kUnsupportedValue = 1032;
 constexpr double kIdenticalTolerance = 1e-6;
@@ -390,9 +388,7 @@ int CEngine::GetElementIndex(const char* name) const
 
 const char* CEngine::GetElementName(int index) const
 {
-    if (index < 0 || index >= m_CEngine_ElementCount)
-        return nullptr;
-    return m_CEngine_ElementNames[index];
+    return ElementTableOps::TableEntry<const char*>(m_CEngine_ElementNames, m_CEngine_ElementCount, index, nullptr);
 }
 
 bool CEngine::GetElement(int index, QString& text) const
@@ -438,7 +434,7 @@ bool CEngine::GetElement(int index, QString& text) const
 
 bool CEngine::GetElement(const char* name, QString& text) const
 {
-    return GetElement(GetElementIndex(name), text);
+    return ElementTableOps::GetElementByName(*this, name, text);
 }
 
 unsigned CEngine::SetElement(int index, const QString& text)
@@ -478,24 +474,17 @@ unsigned CEngine::SetElement(int index, const QString& text)
 
 unsigned CEngine::SetElement(const char* name, const QString& text)
 {
-    const int index = GetElementIndex(name);
-    if (index < 0)
-        return kUnknownElement;
-    return SetElement(index, text);
+    return ElementTableOps::SetElementByName(*this, name, text);
 }
 
 int CEngine::GetElementType(int index) const
 {
-    if (index < 0 || index >= m_CEngine_ElementCount)
-        return 0;
-    return m_CEngine_ElementType[index];
+    return ElementTableOps::TableEntry(m_CEngine_ElementType, m_CEngine_ElementCount, index, 0);
 }
 
 int CEngine::GetElementDataType(int index) const
 {
-    if (index < 0 || index >= m_CEngine_ElementCount)
-        return 0;
-    return m_CEngine_ElementDataType[index];
+    return ElementTableOps::TableEntry(m_CEngine_ElementDataType, m_CEngine_ElementCount, index, 0);
 }
 
 void* CEngine::GetElementPointer(int index)

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Code of the foundation's error dictionary for a name without an element.
-constexpr unsigned kUnknownElement = 1016;
 constexpr double kIdenticalTolerance = 1e-6;
 
 } // namespace
@@ -54,9 +52,7 @@ int CEngineDataPoint::GetElementIndex(const char* name) const
 
 const char* CEngineDataPoint::GetElementName(int index) const
 {
-    if (index < 0 || index >= m_CEngineDataPoint_ElementCount)
-        return nullptr;
-    return m_CEngineDataPoint_ElementNames[index];
+    return ElementTableOps::TableEntry<const char*>(m_CEngineDataPoint_ElementNames, m_CEngineDataPoint_ElementCount, index, nullptr);
 }
 
 bool CEngineDataPoint::GetElement(int index, QString& text) const
@@ -72,7 +68,7 @@ bool CEngineDataPoint::GetElement(int index, QString& text) const
 
 bool CEngineDataPoint::GetElement(const char* name, QString& text) const
 {
-    return GetElement(GetElementIndex(name), text);
+    return ElementTableOps::GetElementByName(*this, name, text);
 }
 
 unsigned CEngineDataPoint::SetElement(int index, const QString& text)
@@ -89,24 +85,17 @@ unsigned CEngineDataPoint::SetElement(int index, const QString& text)
 
 unsigned CEngineDataPoint::SetElement(const char* name, const QString& text)
 {
-    const int index = GetElementIndex(name);
-    if (index < 0)
-        return kUnknownElement;
-    return SetElement(index, text);
+    return ElementTableOps::SetElementByName(*this, name, text);
 }
 
 int CEngineDataPoint::GetElementType(int index) const
 {
-    if (index < 0 || index >= m_CEngineDataPoint_ElementCount)
-        return 0;
-    return m_CEngineDataPoint_ElementType[index];
+    return ElementTableOps::TableEntry(m_CEngineDataPoint_ElementType, m_CEngineDataPoint_ElementCount, index, 0);
 }
 
 int CEngineDataPoint::GetElementDataType(int index) const
 {
-    if (index < 0 || index >= m_CEngineDataPoint_ElementCount)
-        return 0;
-    return m_CEngineDataPoint_ElementDataType[index];
+    return ElementTableOps::TableEntry(m_CEngineDataPoint_ElementDataType, m_CEngineDataPoint_ElementCount, index, 0);
 }
 
 void* CEngineDataPoint::GetElementPointer(int index)

@@ -21,7 +21,6 @@ namespace {
 // Results of the element-table interface.
 const unsigned kSuccess = 0;
 const unsigned kWriteFailed = 1006;
-const unsigned kUnknownElement = 1016;
 
 // Delays of this many seconds or more mark a plugged motor.
 const int kPluggedDelay = 1000;
@@ -313,9 +312,7 @@ int CEngineDatabase::GetElementIndex(const char* name) const
 
 const char* CEngineDatabase::GetElementName(int index) const
 {
-    if (index < 0 || index >= m_CEngineDatabase_ElementCount)
-        return nullptr;
-    return m_CEngineDatabase_ElementNames[index];
+    return ElementTableOps::TableEntry<const char*>(m_CEngineDatabase_ElementNames, m_CEngineDatabase_ElementCount, index, nullptr);
 }
 
 bool CEngineDatabase::GetElement(int index, QString& text) const
@@ -337,8 +334,7 @@ bool CEngineDatabase::GetElement(int index, QString& text) const
 
 bool CEngineDatabase::GetElement(const char* name, QString& text) const
 {
-    const int index = GetElementIndex(name);
-    return index >= 0 && GetElement(index, text);
+    return ElementTableOps::GetElementByName(*this, name, text);
 }
 
 unsigned CEngineDatabase::SetElement(int index, const QString& text)
@@ -356,24 +352,17 @@ unsigned CEngineDatabase::SetElement(int index, const QString& text)
 
 unsigned CEngineDatabase::SetElement(const char* name, const QString& text)
 {
-    const int index = GetElementIndex(name);
-    if (index < 0)
-        return kUnknownElement;
-    return SetElement(index, text);
+    return ElementTableOps::SetElementByName(*this, name, text);
 }
 
 int CEngineDatabase::GetElementType(int index) const
 {
-    if (index < 0 || index >= m_CEngineDatabase_ElementCount)
-        return 0;
-    return m_CEngineDatabase_ElementType[index];
+    return ElementTableOps::TableEntry(m_CEngineDatabase_ElementType, m_CEngineDatabase_ElementCount, index, 0);
 }
 
 int CEngineDatabase::GetElementDataType(int index) const
 {
-    if (index < 0 || index >= m_CEngineDatabase_ElementCount)
-        return 0;
-    return m_CEngineDatabase_ElementDataType[index];
+    return ElementTableOps::TableEntry(m_CEngineDatabase_ElementDataType, m_CEngineDatabase_ElementCount, index, 0);
 }
 
 void* CEngineDatabase::GetElementPointer(int index)

@@ -14,8 +14,6 @@
 
 namespace {
 
-// Code of the foundation's error dictionary for a name without an element.
-constexpr unsigned kUnknownElement = 1016;
 constexpr double kIdenticalTolerance = 1e-6;
 
 constexpr int kDefaultCount = 1;
@@ -132,9 +130,7 @@ int CEngineSet::GetElementIndex(const char* name) const
 
 const char* CEngineSet::GetElementName(int index) const
 {
-    if (index < 0 || index >= m_CEngineSet_ElementCount)
-        return nullptr;
-    return m_CEngineSet_ElementNames[index];
+    return ElementTableOps::TableEntry<const char*>(m_CEngineSet_ElementNames, m_CEngineSet_ElementCount, index, nullptr);
 }
 
 bool CEngineSet::GetElement(int index, QString& text) const
@@ -162,8 +158,7 @@ bool CEngineSet::GetElement(int index, QString& text) const
 
 bool CEngineSet::GetElement(const char* name, QString& text) const
 {
-    const int index = GetElementIndex(name);
-    return index >= 0 && GetElement(index, text);
+    return ElementTableOps::GetElementByName(*this, name, text);
 }
 
 unsigned CEngineSet::SetElement(int index, const QString& text)
@@ -187,24 +182,17 @@ unsigned CEngineSet::SetElement(int index, const QString& text)
 
 unsigned CEngineSet::SetElement(const char* name, const QString& text)
 {
-    const int index = GetElementIndex(name);
-    if (index < 0)
-        return kUnknownElement;
-    return SetElement(index, text);
+    return ElementTableOps::SetElementByName(*this, name, text);
 }
 
 int CEngineSet::GetElementType(int index) const
 {
-    if (index < 0 || index >= m_CEngineSet_ElementCount)
-        return 0;
-    return m_CEngineSet_ElementType[index];
+    return ElementTableOps::TableEntry(m_CEngineSet_ElementType, m_CEngineSet_ElementCount, index, 0);
 }
 
 int CEngineSet::GetElementDataType(int index) const
 {
-    if (index < 0 || index >= m_CEngineSet_ElementCount)
-        return 0;
-    return m_CEngineSet_ElementDataType[index];
+    return ElementTableOps::TableEntry(m_CEngineSet_ElementDataType, m_CEngineSet_ElementCount, index, 0);
 }
 
 void* CEngineSet::GetElementPointer(int index)

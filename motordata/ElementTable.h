@@ -54,6 +54,28 @@ int IndexOfName(const char* const names[], int count, const char* name);
 
 namespace ElementTableOps {
 
+// Bounds-checked read of one of a class's static tables: outside for an index out of range.
+template <class V>
+V TableEntry(const V table[], int count, int index, V outside)
+{
+    return index < 0 || index >= count ? outside : table[index];
+}
+
+template <class T>
+bool GetElementByName(const T& object, const char* name, QString& text)
+{
+    const int index = object.GetElementIndex(name);
+    return index >= 0 && object.GetElement(index, text);
+}
+
+// 1016 (no such element) when the name is not in the table.
+template <class T>
+unsigned SetElementByName(T& object, const char* name, const QString& text)
+{
+    const int index = object.GetElementIndex(name);
+    return index < 0 ? 1016u : object.SetElement(index, text);
+}
+
 // True when some attribute element, in table order, yields text.
 template <class T>
 bool HasAttributesForOutput(const T& object)
