@@ -1,0 +1,284 @@
+#ifndef BRENNIXCONTROLLER_H
+#define BRENNIXCONTROLLER_H
+
+// The one object that owns the open motor file and carries out every command of the editor:
+// it connects itself to the main window's actions, buttons, list and graphs, keeps the working
+// motor database with a reference copy for the unsaved-changes test, the working motor that the
+// form edits, the binders of the form, the settings and the manufacturer list.
+//
+// The commands live in several source files by subject: BrennixController.cpp (start-up,
+// window events, exit), _Files (file commands), _Form (motor list and form), _Graphs (curve
+// graphs, graph limits and properties), _ThrustData (the thrust-data dialog), _Commands (sort,
+// split, manufacturer replacement) and _Settings (settings, help, about, factory reset).
+
+#include "CEngineVendorDatabase.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BrennixApp;
+class CEngine;
+class CEngineDatabase;
+class CEngine_Preferences;
+class CEngineDataPoint_Preferences;
+class GraphPaper;
+class GraphPaperStyle;
+class GraphPropertiesDialog;
+class MainScreen;
+class QEvent;
+class QTableWidgetItem;
+class ThrustDataDialog;
+class UIComboBoxValue;
+class UIDataMapBase;
+class UIEditValue;
+class UIValueWithUnits;
+class ZelConfigFile;
+
+class BrennixController : public QObject
+{
+    Q_OBJECT
+
+public:
+    BrennixController();
+    ~BrennixController() override;
+
+    BrennixController(const BrennixController&) = delete;
+    BrennixController& operator=(const BrennixController&) = delete;
+
+    // Ends the event loop (safeExit, an accepted close, Factory Reset). Tests replace it:
+    // in Qt 5 an exit without a running loop makes every later modal dialog return at once.
+    static std::function<void(int code)> s_EndEventLoop;
+    // Starts the program again for Factory Reset; true when the process started.
+    static std::function<bool(const QString& program, const QStringList& arguments)>
+        s_StartDetached;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Settings (BrennixController_Settings.cpp).
+    virtual bool LoadConfigurationData(const char* name);
+    virtual bool SaveConfigurationData();
+
+    // Start-up (BrennixController.cpp).
+    virtual bool InitializeUI();
+    bool ConnectApplication(BrennixApp* application, MainScreen* window);
+    void SetupPaths();
+    MainScreen* UI() const { return m_pMainWindow; }
+    virtual bool GetMainFrameMetrics(QPoint& pos, QSize& size);
+    virtual bool GetThrustDataDialogMetrics(QPoint& pos, QSize& size);
+    bool FileQuit(bool force);
+    static void registerFileTypes();
+
+    // File commands (BrennixController_Files.cpp).
+    virtual void SetCaption();
+    virtual void ClearAllEngineData();
+    int QuerySaveChanges();
+    bool FileRead(QString& path);
+    // Opens the file after the current event has returned (a drop, a desktop request).
+    void fileDropOpen(QString& path);
+    bool OpenDatabase(QString& path);
+    bool FileAppend(QString& path);
+    bool saveToRASPAllowed();
+    // Whether the working data differs from the file last read or saved.
+    bool isModified() const;
+
+    // Motor list and form (BrennixController_Form.cpp).
+    virtual bool ConnectDataValidators();
+    virtual void SetUIFeedback();
+    virtual void SetThrustDataDialogUIFeedback();
+    bool loadManufacturerCombo(UIComboBoxValue* binder);
+    void LoadEngineSelectorList();
+    void UpdateEngineSelectorColumns(int row, CEngine* motor);
+    void UpdateCurrentEngineSelectorColumns();
+    void DefineEngineSelectorColumns();
+    bool SelectEngineByDatabaseIndex(int row);
+    void HandleEngineSelectionChange();
+    void Engine_To_GUI();
+    void GUI_To_Engine();
+
+    // Curve graphs (BrennixController_Graphs.cpp).
+    void HandleThrustDataChange(bool refresh);
+    void LoadAdvancedData();
+    bool HaveUsableRange(bool warn);
+    bool AddNewThrustData(double time, double thrust, double mass, double cg);
+    bool ModifyMassData(int index, double mass);
+    bool ModifyCGData(int index, double cg);
+    bool ModifyThrustData(int index, double time, double thrust);
+    bool DeleteThrustData(int index);
+    void SetGraphPaperAddMode();
+    void SetGraphPaperDeleteMode();
+    void HandleGraphPaperModeChange(int mode);
+    void SetNewtonsPerDivision(int);
+    void SetTimePerDivision(int);
+    void TrackFrameSize(QSize size);
+    bool QueryTimeAndThrustLimits(const QString& title, double& time, double& thrust);
+
+    // Thrust-data dialog (BrennixController_ThrustData.cpp).
+    bool LoadThrustDataDialog();
+    void HideThrustData(bool closing);
+    bool HandleReplaceThrustData(unsigned long index, double time, double thrust);
+
+    // Sort, split and manufacturer commands (BrennixController_Commands.cpp).
+    bool HandleFileSplit();
+    void CreateSplitFileName(const QString& manufacturer, const QString& code, QString& name);
+
+    // The split options, section "FileSplit" of the settings; the split dialog binds them.
+    QString m_SplitPath;
+    QString m_SplitPrefix;
+    QString m_SplitDelimiter1;
+    bool m_bSplitIncludeMfg;
+    QString m_SplitDelimiter2;
+    int m_nSplitFileType;
+
+    // Read access for the dialogs and for tests.
+    CEngineDatabase* workingDatabase() const { return m_pEngineDatabase; }
+    CEngineDatabase* referenceDatabase() const { return m_pReferenceDatabase; }
+    CEngine* workingEngine() const { return m_pCurrentEngine; }
+    ZelConfigFile* configFile() const { return m_pConfigFile; }
+    CEngineVendorDatabase& vendorDatabase() { return m_VendorDatabase; }
+    const QString& rootPath() const { return m_RootPath; }
+    const QString& dataRootPath() const { return m_DataRootPath; }
+    const QString& lastFileOpenPath() const { return m_LastFileOpenPath; }
+    const QString& lastFileSaveAsPath() const { return m_LastFileSaveAsPath; }
+    int thrustGraphUnits() const { return m_nThrustGraphUnits; }
+    int massCurveUnits() const { return m_nMassCurveUnits; }
+    int cgCurveUnits() const { return m_nCGCurveUnits; }
+    bool warnRASP() const { return m_bWarnRASP; }
+    int topPanelSize() const { return m_nTopPanelSize; }
+    int bottomPanelSize() const { return m_nBotPanelSize; }
+    CEngine_Preferences* enginePreferences() const { return m_pEnginePreferences; }
+    CEngineDataPoint_Preferences* dataPointPreferences() const { return m_pDataPointPreferences; }
+    GraphPaperStyle* thrustGraphStyle() const { return m_pThrustGraphStyle; }
+
+signals:
+    void closeGraphPropertiesDialog();
+    void closeNewGraphLimitsDialog();
+
+public slots:
+    // File (BrennixController_Files.cpp), File > Exit (BrennixController.cpp).
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool FileAppend();
+    bool safeExit();
+
+    // File > Split, Edit > Sort, Edit > Replace manufacturer (BrennixController_Commands.cpp).
+    bool FileSplit();
+    bool SortDatabase();
+    void ReplaceManufacturerName();
+
+    // Settings, help, about (BrennixController_Settings.cpp).
+    void ResetToDefaults();
+    void helpContents();
+    void helpIndex();
+    void helpAbout();
+    void whatsThisProcessing();
+
+    // Motor list and form (BrennixController_Form.cpp).
+    bool HandleAddNewEngine();
+    bool HandleDeleteEngine();
+    virtual void currentEngineChanged(int row, int column);
+    virtual void currentEngineChanged();
+    virtual void engineCodeChanged(const QString& code);
+
+    // Curve graphs, limits and properties (BrennixController_Graphs.cpp).
+    void HandleGraphPaperEvents(int code);
+    virtual void massGraphPaperEvent(int code);
+    virtual void cgGraphPaperEvent(int code);
+    virtual void autoCalcMassChanged();
+    virtual void autoCalcCGChanged();
+    virtual void massCurveUnitsChanged();
+    virtual void cgCurveUnitsChanged();
+    virtual void graphUnitsChanged(int unit);
+    virtual void setGraphLimits();
+    virtual void acceptNewGraphLimits();
+    virtual void setGraphDisplayProperties();
+    virtual void acceptGraphProperties();
+    virtual void graphStyleChanged();
+
+    // Thrust-data dialog (BrennixController_ThrustData.cpp).
+    bool ShowThrustData();
+    virtual void thrustDataSelected(int row, int column);
+    virtual void thrustDataValueChanged(QTableWidgetItem* current, QTableWidgetItem* previous);
+    virtual void thrustDataAdd(int section);
+    virtual void thrustDataReplace();
+    virtual void thrustDataDelete();
+    virtual void requestHideThrustDataDialog();
+
+private:
+    // BrennixController_Files.cpp.
+    // The open step shared by File > Open, the command line and a drop: question, clear, read.
+    bool openChosenFile(const QString& path);
+    void openDroppedFile(const QString& path);
+    void rememberOpenFolder(const QString& path);
+    void refreshReferenceCopy();
+    // Shows the warning for a read that stopped at a bad entry; false when there was none.
+    bool warnPartialRead(const CEngineDatabase& database);
+
+    // BrennixController_Settings.cpp.
+    void showHelpPage(const QString& page);
+    void releaseBinders();
+
+    // Fields, in the order of their roles.
+    ZelConfigFile* m_pConfigFile;
+    CEngineDatabase* m_pEngineDatabase;
+    CEngineDatabase* m_pReferenceDatabase;
+    bool m_bInitialized;
+    bool m_bEngineShown;
+    CEngine* m_pCurrentEngine;
+    CEngine_Preferences* m_pEnginePreferences;
+    double m_dGraphPeak;
+    int m_nLimitsThrustUnits;
+    double m_dGraphBurnTime;
+    double m_dCursorTime;
+    double m_dCursorThrust;
+    QString m_DelaysText;
+    bool m_bWarnRASP;
+    GraphPaper* m_pThrustGraph;
+    int m_nThrustGraphUnits;
+    GraphPaperStyle* m_pThrustGraphStyle;
+    QSize m_MainFrameSize;
+    QPoint m_MainFramePos;
+    int m_nTopPanelSize;
+    int m_nBotPanelSize;
+    QSize m_ThrustDataDialogSize;
+    QPoint m_ThrustDataDialogPos;
+    ThrustDataDialog* m_pThrustDataDialog;
+    double m_dEditTime;
+    double m_dEditThrust;
+    double m_dEditMass;
+    double m_dEditCG;
+    CEngineDataPoint_Preferences* m_pDataPointPreferences;
+    QList<UIDataMapBase*> m_ThrustDataBinders;
+    int m_nMassCurveUnits;
+    int m_nCGCurveUnits;
+    double m_dMassCursorTime;
+    double m_dMassCursorMass;
+    double m_dCGCursorTime;
+    double m_dCGCursorCG;
+    GraphPropertiesDialog* m_pGraphPropertiesDialog;
+    QList<UIDataMapBase*> m_GraphPropertiesBinders;
+    MainScreen* m_pMainWindow;
+    BrennixApp* m_pApplication;
+    QList<UIDataMapBase*> m_MainBinders;
+    bool m_bLoadingList;
+    UIDataMapBase* m_pAutoMassBinder;
+    UIDataMapBase* m_pAutoCGBinder;
+    QString m_LastFileOpenPath;
+    QString m_LastFileSaveAsPath;
+    CEngineVendorDatabase m_VendorDatabase;
+    QString m_RootPath;
+    QString m_DataRootPath;
+    UIEditValue* m_pLimitsTimeBinder;
+    UIValueWithUnits* m_pLimitsThrustBinder;
+    QStringList m_EngineListTitles;
+    QStringList m_ThrustDataRowTitles;
+};
+
+#endif // BRENNIXCONTROLLER_H
