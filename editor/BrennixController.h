@@ -31,7 +31,10 @@ class GraphPaper;
 class GraphPaperStyle;
 class GraphPropertiesDialog;
 class MainScreen;
+class QComboBox;
 class QEvent;
+class QLabel;
+class QLineEdit;
 class QTableWidgetItem;
 class ThrustDataDialog;
 class UIComboBoxValue;
@@ -73,6 +76,9 @@ public:
     virtual bool GetThrustDataDialogMetrics(QPoint& pos, QSize& size);
     bool FileQuit(bool force);
     static void registerFileTypes();
+    // Deletes the binders and the kept thrust-data dialog. They are widgets, so the entry point
+    // calls this while the window and the application object still exist.
+    void ReleaseWindowObjects();
 
     // File commands (BrennixController_Files.cpp).
     virtual void SetCaption();
@@ -86,6 +92,10 @@ public:
     bool saveToRASPAllowed();
     // Whether the working data differs from the file last read or saved.
     bool isModified() const;
+    // A folder setting as a folder to start a dialog in: the default of the folder settings is
+    // the manufacturer list's path, a file, which stands for the folder that holds it.
+    QString usableFolder(const QString& setting) const;
+    QString manufacturerListPath() const;
 
     // Motor list and form (BrennixController_Form.cpp).
     virtual bool ConnectDataValidators();
@@ -211,6 +221,9 @@ public slots:
     virtual void thrustDataDelete();
     virtual void requestHideThrustDataDialog();
 
+    // Settings, help (BrennixController_Settings.cpp).
+    void showHelpPage(const QString& page);
+
 private:
     // BrennixController_Files.cpp.
     // The open step shared by File > Open, the command line and a drop: question, clear, read.
@@ -220,10 +233,6 @@ private:
     void refreshReferenceCopy();
     // Shows the warning for a read that stopped at a bad entry; false when there was none.
     bool warnPartialRead(const CEngineDatabase& database);
-
-    // BrennixController_Settings.cpp.
-    void showHelpPage(const QString& page);
-    void releaseBinders();
 
     // Fields, in the order of their roles.
     ZelConfigFile* m_pConfigFile;
@@ -279,6 +288,48 @@ private:
     UIValueWithUnits* m_pLimitsThrustBinder;
     QStringList m_EngineListTitles;
     QStringList m_ThrustDataRowTitles;
+
+    // Motor form and graphs (BrennixController_Form.cpp, BrennixController_Graphs.cpp).
+    enum UnitQuantity { UnitsDimension, UnitsMass, UnitsForce };
+    enum GraphAxis { AxisTime, AxisThrust, AxisMass, AxisCG, AxisCount };
+    // One axis as the graph-properties dialog edits it.
+    struct GraphAxisSettings
+    {
+        bool automatic = false;
+        int divisions = 10;
+        double step = -1.0;
+        bool fixed = true;
+    };
+
+    void* engineElement(const char* name) const;
+    template <typename Binder>
+    Binder* addMainBinder(Binder* binder, const char* name);
+    UIValueWithUnits* addUnitsBinder(const char* name, QLabel* label, QLineEdit* edit,
+        QComboBox* units, const char* element, int quantity, double max, int* displayUnits,
+        const QString& suffix = QString());
+    static void fillUnitBox(UIComboBoxValue* box, int quantity);
+    // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
+    void showSelectedEngine();
+    void keepTemporaryLimitsOutOfComparison();
+    GraphPaper* thrustGraph() const;
+    void makeCurveColoursVisible();
+    void readAxisSettings();
+    // Gives the motor the dialog's axis settings; true when any of them differed.
+    bool takeAxisSettings();
+
+    // The motor type as the type box edits it; it reaches the motor only when it differs.
+    int m_nEngineTypeProxy = 1;
+    // The delays as the form showed them; an unedited field is not written back.
+    QString m_ShownDelaysText;
+    // Set when the list's selection signal has shown the selected motor.
+    bool m_bSelectionShown = false;
+    UIDataMapBase* m_pMassUnitsBinder = nullptr;
+    UIDataMapBase* m_pCGUnitsBinder = nullptr;
+    // The graph-properties dialog's variables while it runs.
+    GraphAxisSettings m_DialogAxes[AxisCount];
+    int m_nDialogThrustUnits = 0;
+    int m_nDialogMassUnits = 2;
+    int m_nDialogCGUnits = 1;
 };
 
 #endif // BRENNIXCONTROLLER_H
