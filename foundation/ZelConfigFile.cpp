@@ -4,12 +4,12 @@
 #include "ZelConfigFileSection.h"
 #include "ZelErrorHandler.h"
 #include "ZelLog.h"
+#include "ZelSaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
@@ -223,15 +223,18 @@ bool ZelConfigFile::Save()
     if (m_FileName.length() < 2)
         return true;
 
-    QSaveFile file(m_FileName);
+    ZelSaveFile file(m_FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         m_ErrorString = QStringLiteral("Unable to open file: %1").arg(m_FileName);
         return false;
     }
-    const QByteArray bytes = toText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        // QSaveFile drops its temporary file; the previous settings stay.
-        m_ErrorString = QStringLiteral("Unable to write file: %1").arg(m_FileName);
+    // A settings file is small enough to sit in the device's buffer until the
+    // end, so a full disk shows only when the commit writes it out.
+    file.write(toText().toUtf8());
+    QString reason;
+    if (!file.Commit(reason)) {
+        // The temporary file is dropped; the previous settings stay.
+        m_ErrorString = QStringLiteral("Unable to write file: %1\nError: %2").arg(m_FileName, reason);
         return false;
     }
     return true;

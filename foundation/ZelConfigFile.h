@@ -37,7 +37,7 @@ public:
 
     bool Load();
     // Writes the whole file or nothing: the previous file stays until the
-    // new one is complete.
+    // new one is complete, and a failed write leaves its cause in the error.
     bool Save();
     void Clear();
 

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -76,6 +78,7 @@ private slots:
     void loadFailuresKeepOrReportSections();
     void saveToMissingFolderFails();
     void shortFileNameIsNotWritten();
+    void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
     void sectionOperations();
 
@@ -316,23 +319,49 @@ void tst_ConfigFile::shortFileNameIsNotWritten()
     QDir::setCurrent(current);
 }
 
+// A settings file is far smaller than the device's write buffer, so a full
+// disk shows only when the save is committed; a larger one fails while it is
+// written. Either way the save fails with its cause and the old file stays.
+void tst_ConfigFile::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("small file, cut part-way") << 100 << 64;
+    QTest::newRow("small file, no room at all") << 100 << 0;
+    QTest::newRow("empty settings") << -1 << 16;
+    QTest::newRow("larger than the write buffer") << 64 * 1024 << 4096;
+}
+
 void tst_ConfigFile::failedSaveKeepsPreviousFile()
 {
+    QFETCH(int, valueLength);
+    QFETCH(int, limit);
     const QString target = path("keep.dat");
     const QByteArray previous = "<VexalonSettings>\n<S>\n<K>old</K>\n</S>\n</VexalonSettings>\n";
     QVERIFY(writeFile(target, previous));
 
     ZelConfigFile config(target);
-    config.WriteItem("S", "K", QString(64 * 1024, QLatin1Char('x')));
+    if (valueLength >= 0)
+        config.WriteItem("S", "K", QString(valueLength, QLatin1Char('x')));
     bool saved = true;
     {
-        FileSizeLimit limit(4096);
+        FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
         saved = config.Save();
     }
     QVERIFY(!saved);
-    QCOMPARE(config.errorString(), QStringLiteral("Unable to write file: %1").arg(target));
+    QCOMPARE(config.errorString(), QStringLiteral("Unable to write file: %1\nError: %2")
+                                       .arg(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
     QCOMPARE(readAll(target), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "keep.dat");
+
+    // With room again the same settings save whole.
+    QVERIFY2(config.Save(), qPrintable(config.errorString()));
+    QVERIFY(readAll(target) != previous);
+    QVERIFY(config.Load());
+    QString value;
+    QCOMPARE(config.ReadItem("S", "K", "none", value), valueLength > 0);
+    QCOMPARE(value.size(), valueLength > 0 ? valueLength : 4);
 }
 
 void tst_ConfigFile::sectionOperations()
