@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "BufferedWriteDevice.h"
 #include "CEngineDatabase_ParseManager.h"
 #include "ElementTable.h"
+#include "ZelSaveFile.h"
 #include "ZelXmlFile.h"
 #include "ZelXmlStream.h"
 #include "unitslib.h"
@@ -630,7 +630,7 @@ bool CEngineDatabase::Open(const char* name, bool forReading)
 // byte was written (FinishWriting); a failed save leaves the old file as it was.
 bool CEngineDatabase::OpenForWriting()
 {
-    m_pSaveFile.reset(new QSaveFile(m_DatabaseName));
+    m_pSaveFile.reset(new ZelSaveFile(m_DatabaseName));
     if (!m_pSaveFile->open(QIODevice::WriteOnly)) {
         m_LastError = tr("Unable to write engine data file:\n%1\nError: %2")
                           .arg(m_DatabaseName, m_pSaveFile->errorString());
@@ -657,14 +657,17 @@ bool CEngineDatabase::FinishWriting(bool commit)
     if (!m_pSaveFile)
         return written;
 
-    std::unique_ptr<QSaveFile> target = std::move(m_pSaveFile);
+    std::unique_ptr<ZelSaveFile> target = std::move(m_pSaveFile);
     if (!commit)
-        return false; // the temporary file is removed with its QSaveFile
+        return false; // the temporary file is removed with its save file
 
-    if (written && target->error() == QFileDevice::NoError && target->commit())
+    // A small file is still in the device's buffer here: only the commit shows whether it fits.
+    QString reason;
+    if (written && target->Commit(reason))
         return true;
-    QString reason = target->errorString();
-    if (reason.isEmpty() || target->error() == QFileDevice::NoError)
+    if (!written)
+        reason = target->FailureReason();
+    if (reason.isEmpty())
         reason = tr("The data could not be written completely.");
     m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
     return false;
@@ -1477,7 +1480,9 @@ bool CEngineDatabase::WriteXMLEngines()
     m_pFile->setCodec(kXmlCodec);
     if (result == kSuccess)
         return true;
-    const QString reason = m_pSaveFile->errorString();
+    QString reason = m_pSaveFile->FailureReason();
+    if (reason.isEmpty())
+        reason = tr("The data could not be written completely.");
     m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
     return false;
 }

@@ -20,7 +20,7 @@
 #include "CEngineDataPoint.h"
 #include "CEngineVendorDatabase.h"
 
-class QSaveFile;
+class ZelSaveFile;
 class ZelXmlFile;
 class ZelXmlStream;
 
@@ -228,7 +228,7 @@ private:
     CEngineVendorDatabase m_VendorDB;
 
     // The target of a file open for writing; the stream of m_pFile writes into it.
-    std::unique_ptr<QSaveFile> m_pSaveFile;
+    std::unique_ptr<ZelSaveFile> m_pSaveFile;
     // A file without byte-order mark is read from its bytes (m_ReadBuffer from m_nReadPos on);
     // one with a mark through the text stream, line by line into m_RawLine.
     bool m_bDirectRead = false;

@@ -1,12 +1,12 @@
 #include "CEngineDatabase_File.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include "BufferedWriteDevice.h"
 #include "CEngineDatabase.h"
 #include "CEngineDatabase_ParseManager.h"
 #include "ZelErrors.h"
+#include "ZelSaveFile.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
 
     // The text goes to a temporary file beside the target, which replaces the target only when
     // everything was written: a failed save leaves the old file as it was.
-    QSaveFile target(name());
+    ZelSaveFile target(name());
     if (!target.open(QIODevice::WriteOnly)) {
         m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
         return kFileError;
@@ -92,10 +92,16 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
     flush();
     if (result == kSuccess && (status() != QTextStream::Ok || !buffer.Finish()))
         result = kFileError;
-    if (result == kSuccess && !target.commit())
+    // A small file is still in the device's buffer here: only the commit shows whether it fits.
+    QString reason;
+    if (result == kSuccess && !target.Commit(reason))
         result = kFileError;
     if (result != kSuccess) {
-        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
+        if (reason.isEmpty())
+            reason = target.FailureReason();
+        if (reason.isEmpty())
+            reason = tr("The data could not be written completely.");
+        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), reason);
         target.cancelWriting();
     }
     // Back to the own file before the buffer and the temporary file go away.

@@ -7,7 +7,9 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "CEngineDatabase.h"
@@ -583,24 +585,33 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // A write that fails part-way (here: the file-size limit, which holds for root as well,
-    // standing in for a full disk) leaves the old file as it was and says why, in both formats
-    // that have a writer.
+    // A write that fails (here: the file-size limit, which holds for root as well, standing in
+    // for a full disk) leaves the old file as it was and names the cause, in both formats that
+    // have a writer. A file of one motor sits in the write buffer until the save ends, so its
+    // failure shows only then; four hundred motors fail while they are written.
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("RASP") << "full.eng";
-        QTest::newRow("XML") << "full.vxe";
+        QTest::addColumn<int>("motors");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("RASP") << "full.eng" << 400 << 4096;
+        QTest::newRow("XML") << "full.vxe" << 400 << 4096;
+        QTest::newRow("RASP, one motor cut part-way") << "small.eng" << 1 << 32;
+        QTest::newRow("XML, one motor cut part-way") << "small.vxe" << 1 << 32;
+        QTest::newRow("RASP, one motor without room") << "none.eng" << 1 << 0;
+        QTest::newRow("XML, one motor without room") << "none.vxe" << 1 << 0;
     }
 
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(QString, name);
+        QFETCH(int, motors);
+        QFETCH(int, limit);
         const QString file = path(name);
         const QByteArray old = "old file\n";
         QVERIFY(writeBytes(file, old));
         CEngineDatabase db;
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < motors; ++i)
             addMotors(db, {QStringLiteral("M%1").arg(i)});
         db.m_DatabaseName = file;
 
@@ -608,22 +619,26 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limited = saved;
-        limited.rlim_cur = 4096;
+        limited.rlim_cur = static_cast<rlim_t>(limit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         const bool savedOk = db.SaveAllEngines();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!savedOk);
-        QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to write engine data file:\n%1\nError: ").arg(file)),
-                 qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetLastError(), QStringLiteral("Unable to write engine data file:\n%1\nError: %2")
+                                        .arg(file, QString::fromLocal8Bit(std::strerror(EFBIG))));
         QCOMPARE(readBytes(file), old);
         QCOMPARE(QDir(m_Dir.path()).entryList({name + "*"}, QDir::Files | QDir::Hidden), QStringList{name});
 
         // Once there is room again the same database saves.
         QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
         QVERIFY(db.GetLastError().isEmpty());
-        QVERIFY(readBytes(file).size() > 4096);
+        QVERIFY(readBytes(file).size() > limit);
+        CEngineDatabase back;
+        back.m_DatabaseName = file;
+        QVERIFY2(back.ReadCurrentFile(false), qPrintable(back.GetLastError()));
+        QCOMPARE(back.GetEngineCount(), motors);
     }
 
     // RASP files are Latin-1 and XML files UTF-8, whatever codec the locale has.

@@ -4,13 +4,16 @@
 #include <QtTest>
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QXmlInputSource>
 
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "CEngine.h"
@@ -152,6 +155,7 @@ private slots:
     void fileWrapperAppendsToList();
     void fileWrapperReportsMissingFile();
     void fileWrapperFailedWriteKeepsOldFile();
+    void fileWrapperWritesAgainAfterFullDisk_data();
     void fileWrapperWritesAgainAfterFullDisk();
     void wrappersRefuseNullDatabase();
     void databaseSavesAndReadsXmlFiles();
@@ -600,18 +604,34 @@ void TestXmlFormat::fileWrapperFailedWriteKeepsOldFile()
     QVERIFY(!QFile::exists(nowhere));
 }
 
+// A large file fails while it is written; a file of one plain motor sits in the write buffer
+// until the end, so its failure shows only when the file is committed. Either way the write
+// fails with its cause and leaves no file behind.
+void TestXmlFormat::fileWrapperWritesAgainAfterFullDisk_data()
+{
+    QTest::addColumn<int>("motors");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("large file") << 40 << 400 << 64 * 1024;
+    QTest::newRow("small file cut part-way") << 1 << 0 << 64;
+    QTest::newRow("small file without room") << 1 << 0 << 0;
+}
+
 void TestXmlFormat::fileWrapperWritesAgainAfterFullDisk()
 {
+    QFETCH(int, motors);
+    QFETCH(int, points);
+    QFETCH(int, limit);
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("big.vxe"));
     CEngineDatabase database;
     CEngine motor = fullMotor();
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < points; ++i)
         addPoint(&motor, 0.01 * i, 5.0, 10.0, 35.0);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < motors; ++i)
         database.AddNewEngine(motor);
     const QByteArray expected = writeToBytes(database);
-    QVERIFY(expected.size() > 512 * 1024);
+    QVERIFY(expected.size() > limit);
 
     CEngineDatabase_File writer(fileName);
     {
@@ -623,14 +643,16 @@ void TestXmlFormat::fileWrapperWritesAgainAfterFullDisk()
         rlimit previous {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
         rlimit small = previous;
-        small.rlim_cur = 64 * 1024;
+        small.rlim_cur = static_cast<rlim_t>(limit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const unsigned failed = writer.WriteFile(&database);
         setrlimit(RLIMIT_FSIZE, &previous);
         sigaction(SIGXFSZ, &previousAction, nullptr);
         QCOMPARE(failed, 1006u);
-        QVERIFY(writer.getLastErrors().contains(fileName));
+        QCOMPARE(writer.getLastErrors(), QStringLiteral("Unable to write engine data file:\n%1\nError: %2")
+                                             .arg(fileName, QString::fromLocal8Bit(std::strerror(EFBIG))));
         QVERIFY(!QFile::exists(fileName));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The same writer saves whole once there is room again.
