@@ -1,6 +1,7 @@
 #include "CVXDatabase.h"
 
 #include "ZelColor.h"
+#include "ZelSaveFile.h"
 #include "ZelTokenizer.h"
 #include "mathlib.h"
 #include "unitslib.h"
@@ -45,10 +46,14 @@ QString decodeUtf8UpToZero(const QByteArray& bytes)
     return QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
 }
 
+// A field never holds the file's separator nor a line break: either would
+// split its record and shift every field or record after it.
 QString normalizedFieldText(QString text, QChar separator)
 {
     text = text.trimmed();
     text.replace(separator, QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text;
 }
 
@@ -601,7 +606,6 @@ bool CVXDatabase::PutField(unsigned n, const QString& text)
 {
     if (!m_bIndexed && !m_bSeparatorProbed)
         LearnSeparator();
-    // A field never holds the file's own separator.
     return SetWriteField(n, normalizedFieldText(text, SeparatorChar()));
 }
 
@@ -856,7 +860,7 @@ bool CVXDatabase::CopyRecords(QFile& target, unsigned from, unsigned to)
         else if (!bytes.endsWith('\n') && (i + 1 == to || i + 1 == m_Offsets.size()))
             // The piece that ends the copy, or the file, ends its line.
             bytes.append('\n');
-        if (target.write(bytes) != bytes.size())
+        if (!ZelSaveFile::WriteWhole(target, bytes))
             return false;
     }
     return true;
@@ -898,14 +902,16 @@ bool CVXDatabase::WriteRecord(int n, bool replace)
     bool written = CopyRecords(tempFile, 0, position);
     if (written) {
         EncodeData();
-        const QByteArray bytes = m_Record.toUtf8();
-        written = tempFile.write(bytes) == bytes.size();
+        written = ZelSaveFile::WriteWhole(tempFile, m_Record.toUtf8());
     }
     if (written) {
         const unsigned rest = (replace && position < count) ? position + 1 : position;
         written = CopyRecords(tempFile, rest, count);
     }
-    written = written && tempFile.flush();
+    // What is still buffered goes out even after a failure: a write cut
+    // part-way names its cause only when the rest is tried again.
+    const bool flushed = ZelSaveFile::FlushWhole(tempFile);
+    written = written && flushed;
     const QString tempError = tempFile.errorString();
     if (!written) {
         // The database and its backup stay as they were.
@@ -977,8 +983,10 @@ bool CVXDatabase::DeleteRecord(int n)
     }
     if (reason.isEmpty()) {
         const unsigned skipped = static_cast<unsigned>(n);
-        const bool written = CopyRecords(tempFile, 0, skipped)
-                             && CopyRecords(tempFile, skipped + 1, m_nRecordCount) && tempFile.flush();
+        bool written = CopyRecords(tempFile, 0, skipped) && CopyRecords(tempFile, skipped + 1, m_nRecordCount);
+        // Flushed even after a failure, so that a write cut part-way names its cause.
+        const bool flushed = ZelSaveFile::FlushWhole(tempFile);
+        written = written && flushed;
         if (!written) {
             reason = WriteErrorText(temp, tempFile.errorString());
             DiscardTempFile(tempFile, temp);

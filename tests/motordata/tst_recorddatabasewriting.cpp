@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 
 class MessageRecorder
@@ -39,6 +44,30 @@ public:
         tempFile.setFileName(QStringLiteral("/dev/full"));
         return tempFile.open(QIODevice::WriteOnly);
     }
+};
+
+// Limits the size of files this process may write, standing in for a full
+// disk even for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_previousHandler)(int) = nullptr;
 };
 
 class CompanionDatabase : public CVXDatabase
@@ -84,11 +113,15 @@ private slots:
     void refusesToCreateWithoutHeader();
     void writesRecordAtPosition_data();
     void writesRecordAtPosition();
+    void lineBreaksInFieldsKeepRecordsApart_data();
+    void lineBreaksInFieldsKeepRecordsApart();
     void keepsPreviousFileAsBackup();
     void refusesInvalidPositions_data();
     void refusesInvalidPositions();
     void refusesToRewriteInAppendMode();
     void failedTemporaryWriteLeavesDatabaseAndBackup();
+    void temporaryFileOutOfRoomNamesTheCause_data();
+    void temporaryFileOutOfRoomNamesTheCause();
     void undeletableBackupLeavesDatabase();
     void companionNamesComeFromTheFilesOwnName_data();
     void companionNamesComeFromTheFilesOwnName();
@@ -298,6 +331,45 @@ void TestRecordDatabaseWriting::writesRecordAtPosition()
     QCOMPARE(db.WriteFields(), (QStringList{"beta", "2"}));
 }
 
+// A line break inside a field would end its record early and shift every
+// record after it; it becomes a blank, as the separator does.
+void TestRecordDatabaseWriting::lineBreaksInFieldsKeepRecordsApart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("line feed") << "a\nb" << "a b";
+    QTest::newRow("carriage return") << "a\rb" << "a b";
+    QTest::newRow("CR LF") << "a\r\nb" << "a  b";
+    QTest::newRow("breaks and separator") << "x,\ny\n\nz" << "x  y  z";
+    QTest::newRow("breaks at the ends are trimmed") << "\r\nedge\n" << "edge";
+}
+
+void TestRecordDatabaseWriting::lineBreaksInFieldsKeepRecordsApart()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+
+    MessageRecorder recorder;
+    writeFile(path(), kTwoRecords);
+    CVXDatabase db(path());
+    QVERIFY(db.PutField(0, text));
+    QVERIFY(db.PutField(1, 2));
+    QCOMPARE(db.WriteFields(), (QStringList{field, "2"}));
+    QVERIFY(db.WriteRecord(1, false));
+    QCOMPARE(readFile(path()), "Name,Value\n" + field.toUtf8() + ",2\nalpha,1\ngamma,3\n");
+    QCOMPARE(db.GetRecordCount(), 4u);
+    QVERIFY(db.ReadRecord(2, true));
+    QCOMPARE(db.ReadFields(), (QStringList{"alpha", "1"}));
+
+    QVERIFY(db.AppendRecord());
+    QVERIFY(db.Close());
+    QVERIFY(db.ReadRecord(4, true));
+    QCOMPARE(db.ReadFields(), (QStringList{field, "2"}));
+    QCOMPARE(db.GetRecordCount(), 5u);
+    QVERIFY(recorder.messages.isEmpty());
+}
+
 void TestRecordDatabaseWriting::keepsPreviousFileAsBackup()
 {
     writeFile(path(), kTwoRecords);
@@ -376,6 +448,51 @@ void TestRecordDatabaseWriting::failedTemporaryWriteLeavesDatabaseAndBackup()
     // Still readable as it was.
     QVERIFY(db.ReadRecord(2, true));
     QCOMPARE(db.ReadFields(), (QStringList{"gamma", "3"}));
+}
+
+// A temporary file of a few bytes is held in the write buffer until it is
+// flushed, and a file-size limit (a full disk, for root as well) cuts it
+// part-way there: the rewrite fails, names the cause, and touches nothing.
+void TestRecordDatabaseWriting::temporaryFileOutOfRoomNamesTheCause_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("write record, cut part-way") << false << 16;
+    QTest::newRow("write record, no room") << false << 0;
+    QTest::newRow("delete record, cut part-way") << true << 16;
+    QTest::newRow("delete record, no room") << true << 0;
+}
+
+void TestRecordDatabaseWriting::temporaryFileOutOfRoomNamesTheCause()
+{
+    QFETCH(bool, deleting);
+    QFETCH(int, limit);
+
+    MessageRecorder recorder;
+    writeFile(path(), kTwoRecords);
+    const QString backup = path(QStringLiteral("table.BAK"));
+    writeFile(backup, "the backup\n");
+    CVXDatabase db(path());
+    db.PutField(0, QStringLiteral("beta"));
+    QVERIFY(db.Open(true));
+
+    bool done = true;
+    {
+        FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        done = deleting ? db.DeleteRecord(1) : db.WriteRecord(1, true);
+    }
+    QVERIFY(!done);
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(recorder.messages.first()));
+    QCOMPARE(readFile(path()), kTwoRecords);
+    QCOMPARE(readFile(backup), QByteArray("the backup\n"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
+
+    // With room again the same operation goes through.
+    QVERIFY(deleting ? db.DeleteRecord(1) : db.WriteRecord(1, true));
+    QCOMPARE(readFile(path()), deleting ? QByteArray("Name,Value\ngamma,3\n") : QByteArray("Name,Value\nbeta\ngamma,3\n"));
 }
 
 void TestRecordDatabaseWriting::undeletableBackupLeavesDatabase()
