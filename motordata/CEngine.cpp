@@ -1181,18 +1181,21 @@ bool CEngine::Validate(QString& messages) const
         collected += translated(message);
         collected += QLatin1Char('\n');
     };
+    // A value that is no finite number (files may hold "nan" or "inf") is no size or mass:
+    // NaN compares false with everything and would pass a plain "not above zero" test.
+    auto positive = [](double value) { return std::isfinite(value) && value > 0.0; };
 
     if (m_Code.isEmpty())
         fail(QT_TRANSLATE_NOOP("QObject", "The engine code must not be blank."));
-    if (m_dDiameter <= 0.0)
+    if (!positive(m_dDiameter))
         fail(QT_TRANSLATE_NOOP("QObject", "The engine diameter must be greater than zero."));
-    if (m_dLength <= 0.0)
+    if (!positive(m_dLength))
         fail(QT_TRANSLATE_NOOP("QObject", "The engine length must be greater than zero."));
     if (m_Delays.isEmpty())
         fail(QT_TRANSLATE_NOOP("QObject", "At least one ejection delay must be specified."));
-    if (m_dPropMass <= 0.0)
+    if (!positive(m_dPropMass))
         fail(QT_TRANSLATE_NOOP("QObject", "The propellant mass must be greater than zero."));
-    if (m_dInitMass <= 0.0)
+    if (!positive(m_dInitMass))
         fail(QT_TRANSLATE_NOOP("QObject", "The initial engine mass must be greater than zero."));
     if (m_dInitMass < m_dPropMass)
         fail(QT_TRANSLATE_NOOP("QObject", "Prop. mass (kg) cannot exceed Init. mass (kg)."));

@@ -1,10 +1,14 @@
 // Motor validation, the RASP limits, manufacturer codes, code and diameter matches.
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 #include "CEngine.h"
+#include "CEngineDatabase.h"
 
 using EngineChange = std::function<void(CEngine&)>;
 Q_DECLARE_METATYPE(EngineChange)
@@ -66,6 +70,7 @@ private slots:
     void completeMotorLeavesTextUnchanged();
     void eachCheck_data();
     void eachCheck();
+    void motorReadWithNanTokensFails();
     void raspLimits_data();
     void raspLimits();
     void longManufacturerNames_data();
@@ -111,6 +116,44 @@ void TestEngineValidation::eachCheck_data()
     QTest::newRow("two points") << EngineChange([](CEngine& m) { m.RemoveThrustData(2); }) << messages({9});
     QTest::newRow("several") << EngineChange([](CEngine& m) { m.SetMfg(""); m.SetCode(""); m.SetLength(0, 1); })
                              << messages({1, 3, 8});
+
+    // Values that are no finite number fail the same checks: NaN is not greater than zero.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("diameter not a number") << EngineChange([nan](CEngine& m) { m.SetDiameter(nan, 1); })
+                                           << messages({2});
+    QTest::newRow("diameter infinite") << EngineChange([inf](CEngine& m) { m.SetDiameter(inf, 1); }) << messages({2});
+    QTest::newRow("length not a number") << EngineChange([nan](CEngine& m) { m.SetLength(nan, 1); }) << messages({3});
+    QTest::newRow("propellant not a number") << EngineChange([nan](CEngine& m) { m.SetPropMass(nan, 2); })
+                                             << messages({5});
+    QTest::newRow("initial not a number") << EngineChange([nan](CEngine& m) { m.SetInitMass(nan, 2); })
+                                          << messages({6});
+    QTest::newRow("initial infinite") << EngineChange([inf](CEngine& m) { m.SetInitMass(inf, 2); }) << messages({6});
+    QTest::newRow("all four not numbers")
+        << EngineChange([nan](CEngine& m) { m.SetDiameter(nan, 1); m.SetLength(nan, 1); m.SetPropMass(nan, 2); m.SetInitMass(nan, 2); })
+        << messages({2, 3, 5, 6});
+}
+
+// The RASP reader takes "nan" and "inf" tokens as numbers; the motor it gives fails validation.
+void TestEngineValidation::motorReadWithNanTokensFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("nan.eng"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("C6 nan inf 3 nan nan Estes\n0.1 10\n0.8 0\n");
+    file.close();
+
+    CEngineDatabase database;
+    database.m_DatabaseName = name;
+    QVERIFY2(database.ReadCurrentFile(false), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetEngineCount(), 1);
+    CEngine motor;
+    QVERIFY(database.GetEngine(0, motor));
+    QString text;
+    QVERIFY(!motor.Validate(text));
+    QCOMPARE(text, messages({2, 3, 5, 6}));
 }
 
 void TestEngineValidation::eachCheck()
