@@ -1,0 +1,8 @@
+#include "UITableItem.h"
+
+UITableItem::UITableItem(QTableWidget* /*table*/)
+    : QTableWidgetItem(QTableWidgetItem::Type)
+{
+}
+
+UITableItem::~UITableItem() = default;
