@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -186,7 +187,6 @@ CEngineDatabase::CEngineDatabase()
     , m_nSecondarySortKey(-1)
     , m_bSortAscending(true)
 {
-    m_LineBuffer[0] = 0;
     ClearMembers(true);
 }
 
@@ -804,37 +804,55 @@ bool CEngineDatabase::ReadFolder(const QString& folder, const QString& filter)
 
 const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
 {
-    if (!m_pFile)
+    int start = 0;
+    const int length = FindRawLine(start);
+    if (length < 0)
         return nullptr;
+    CopyRawLine(buffer, start, qMin(length, static_cast<int>(qMin<unsigned>(maxLength, INT_MAX))));
+    return buffer;
+}
+
+// The next line of the open file, not yet copied: its characters start at start in the read
+// buffer (a file read from its bytes) or in m_RawLine (one read through the text stream). Returns
+// the number of characters, or -1 at the end of the input.
+int CEngineDatabase::FindRawLine(int& start)
+{
+    start = 0;
+    if (!m_pFile)
+        return -1;
     if (m_bDirectRead) {
-        int start = 0;
         int end = 0;
         if (!NextRawLine(start, end))
-            return nullptr;
-        const int length = qMin(end - start, static_cast<int>(maxLength));
+            return -1;
+        return end - start;
+    }
+    if (!m_pFile->readLineInto(&m_RawLine))
+        return -1;
+    return m_RawLine.size();
+}
+
+// Copies the first length characters of the line FindRawLine found into buffer as Latin-1 (a
+// character beyond it becomes "?"), with a terminating zero, and counts the line.
+void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
+{
+    m_nRawLineLength = length;
+    if (m_bDirectRead) {
         std::memcpy(buffer, m_ReadBuffer.constData() + start, static_cast<size_t>(length));
-        buffer[length] = 0;
         // A zero byte ends the line as the terminating zero would.
         const void* zero = m_bZeroInBuffer ? std::memchr(buffer, 0, static_cast<size_t>(length)) : nullptr;
-        m_nRawLineLength = zero ? static_cast<int>(static_cast<const char*>(zero) - buffer) : length;
-        ++m_nLineNumber;
-        return buffer;
-    }
-
-    if (!m_pFile->readLineInto(&m_RawLine))
-        return nullptr;
-    const int length = qMin(m_RawLine.size(), static_cast<int>(maxLength));
-    const QChar* source = m_RawLine.constData();
-    m_nRawLineLength = length;
-    for (int i = 0; i < length; ++i) {
-        const ushort c = source[i].unicode();
-        buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
-        if (c == 0 && m_nRawLineLength == length)
-            m_nRawLineLength = i;
+        if (zero)
+            m_nRawLineLength = static_cast<int>(static_cast<const char*>(zero) - buffer);
+    } else {
+        const QChar* source = m_RawLine.constData() + start;
+        for (int i = 0; i < length; ++i) {
+            const ushort c = source[i].unicode();
+            buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
+            if (c == 0 && m_nRawLineLength == length)
+                m_nRawLineLength = i;
+        }
     }
     buffer[length] = 0;
     ++m_nLineNumber;
-    return buffer;
 }
 
 // The next line of the read buffer, as QTextStream::readLine delimits it: up to a LF, without
@@ -898,18 +916,26 @@ bool CEngineDatabase::AtInputEnd()
 bool CEngineDatabase::ReadNextLine()
 {
     for (;;) {
-        if (!ReadRawLine(m_LineBuffer, MaxLineLength)) {
+        // The line is taken whole, however long: a curve written on one line or a long comment
+        // must read back as it was written.
+        int start = 0;
+        const int rawLength = FindRawLine(start);
+        if (rawLength < 0) {
             m_nLinePos = 0;
             m_nLineLength = 0;
             return false;
         }
+        // Room for the line, the blank appended below and the terminating zero.
+        if (m_LineBuffer.size() < static_cast<size_t>(rawLength) + 2)
+            m_LineBuffer.resize(static_cast<size_t>(rawLength) + 2);
+        CopyRawLine(m_LineBuffer.data(), start, rawLength);
         int length = m_nRawLineLength; // the bytes up to the terminating zero
         m_nLineLength = length;
 
         if (m_LineBuffer[0] == ';') {
             while (length > 0 && (m_LineBuffer[length - 1] == '\r' || m_LineBuffer[length - 1] == '\n'))
                 m_LineBuffer[--length] = 0;
-            const QString comment = QString::fromLatin1(m_LineBuffer + 1, length - 1).trimmed();
+            const QString comment = QString::fromLatin1(m_LineBuffer.data() + 1, length - 1).trimmed();
             // The end line ";" of the motor before reads as an empty comment in front of this one.
             if (!comment.isEmpty() || !m_PendingComments.isEmpty())
                 m_PendingComments.append(comment);
@@ -970,14 +996,14 @@ bool CEngineDatabase::NextToken()
 
 QString CEngineDatabase::TokenText() const
 {
-    return QString::fromLatin1(m_LineBuffer + m_nTokenStart, m_nTokenLength);
+    return QString::fromLatin1(m_LineBuffer.data() + m_nTokenStart, m_nTokenLength);
 }
 
 // QString::toDouble in the C locale, without building a QString for the plain decimal numbers
 // that make up nearly every token; anything else takes the QString path.
 bool CEngineDatabase::TokenToDouble(double& value) const
 {
-    const char* begin = m_LineBuffer + m_nTokenStart;
+    const char* begin = m_LineBuffer.data() + m_nTokenStart;
     const char* end = begin + m_nTokenLength;
     // A token that starts like a decimal number can only be taken whole by from_chars as one;
     // words such as "inf" or "infinity", where the two differ, take the QString path.
@@ -1020,7 +1046,7 @@ bool CEngineDatabase::ParseData(QVector<int>& delays)
         return false;
     delays.clear();
     int start = 0;
-    const char* token = m_LineBuffer + m_nTokenStart;
+    const char* token = m_LineBuffer.data() + m_nTokenStart;
     for (int i = 0; i <= m_nTokenLength; ++i) {
         if (i < m_nTokenLength && token[i] != ',' && token[i] != '-')
             continue;
@@ -1164,8 +1190,19 @@ void CEngineDatabase::ReportBadRASPField(const CEngine& motor, int field)
                      "Check the following entry:\nLine %1 \"%2\"\n"
                      "Last engine code: %3, Last manufacturer: %4\n"
                      "Data field index: %5 (Engine %6)\n")
-                      .arg(QString::number(m_nLineNumber), QString::fromLatin1(m_LineBuffer),
+                      .arg(QString::number(m_nLineNumber), QuotedLine(),
                            motor.GetCode(), motor.GetMfg(), QString::number(field), fieldName);
+}
+
+// The current line as an error message quotes it. Lines are read whole, however long; a message
+// shows the first MaxLineLength characters of a longer one, so that it stays readable.
+QString CEngineDatabase::QuotedLine() const
+{
+    const char* line = m_LineBuffer.data();
+    const size_t length = std::strlen(line);
+    if (length <= static_cast<size_t>(MaxLineLength) + 1) // with the blank the reader appends
+        return QString::fromLatin1(line, static_cast<int>(length));
+    return QString::fromLatin1(line, MaxLineLength) + QStringLiteral("...");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1179,10 +1216,10 @@ int CEngineDatabase::ParseNextTQMLine(QString& code, QString& label, QString& va
     m_nLinePos = m_nLineLength;           // the line is consumed whatever it holds
     if (length < kTQMMinRecordLength)
         return -1;
-    code = QString::fromLatin1(m_LineBuffer, 2);
-    label = QString::fromLatin1(m_LineBuffer + kTQMLabelColumn, kTQMLabelLength);
+    code = QString::fromLatin1(m_LineBuffer.data(), 2);
+    label = QString::fromLatin1(m_LineBuffer.data() + kTQMLabelColumn, kTQMLabelLength);
     value = length > kTQMValueColumn
-        ? QString::fromLatin1(m_LineBuffer + kTQMValueColumn, length - kTQMValueColumn)
+        ? QString::fromLatin1(m_LineBuffer.data() + kTQMValueColumn, length - kTQMValueColumn)
         : QString();
     bool ok = false;
     const int record = code.toInt(&ok, 10);
@@ -1208,7 +1245,7 @@ bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
         if (!m_TQMEntry.handled) {
             m_TQMEntry.handled = true;
             m_TQMEntry.firstLine = m_nLineNumber;
-            m_TQMEntry.firstText = QString::fromLatin1(m_LineBuffer);
+            m_TQMEntry.firstText = QuotedLine();
         }
         bool ok = false;
         switch (record) {
@@ -1262,7 +1299,7 @@ bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
             numberOk = ok;
             m_TQMEntry.decidingRecord = record;
             m_TQMEntry.decidingLine = m_nLineNumber;
-            m_TQMEntry.decidingText = QString::fromLatin1(m_LineBuffer);
+            m_TQMEntry.decidingText = QuotedLine();
         }
     }
     // The points came in file order; they are ordered and the values derived once per motor.
@@ -1304,7 +1341,7 @@ void CEngineDatabase::ReportUnreadTQMEntries()
     QString value;
     while (!AtInputEnd()) {
         if (ParseNextTQMLine(code, label, value) != -1) {
-            m_LastError = tr(header).arg(QString::number(m_nLineNumber), QString::fromLatin1(m_LineBuffer),
+            m_LastError = tr(header).arg(QString::number(m_nLineNumber), QuotedLine(),
                                          tr("The engines from this line on were not read."));
             return;
         }

@@ -29,8 +29,9 @@ class CEngineDatabase
     Q_DECLARE_TR_FUNCTIONS(CEngineDatabase)
 
 public:
-    // Room for one line of the text formats: 1024 characters, the blank the tokeniser appends
-    // and the terminating zero.
+    // The line buffer starts with room for 1024 characters, the blank the tokeniser appends and
+    // the terminating zero, and grows for a longer line: lines are read whole. An error message
+    // quotes at most MaxLineLength characters of a line.
     enum { LineBufferSize = 1026, MaxLineLength = 1024 };
 
     CEngineDatabase();
@@ -182,6 +183,10 @@ private:
     bool NextRawLine(int& start, int& end);
     bool FillReadBuffer();
     bool AtInputEnd();
+    // The next raw line, found (FindRawLine) and then copied as Latin-1 (CopyRawLine).
+    int FindRawLine(int& start);
+    void CopyRawLine(char* buffer, int start, int length);
+    QString QuotedLine() const;
     // The token at the read position of the current line, fetching lines as needed: false when
     // the input ends first. The token is left in the line buffer (m_nTokenStart, m_nTokenLength).
     bool NextToken();
@@ -214,7 +219,7 @@ private:
     ZelXmlFile* m_pFile; // owned; null when closed
     int m_nLinePos;
     int m_nLineLength;
-    char m_LineBuffer[LineBufferSize];
+    std::vector<char> m_LineBuffer = std::vector<char>(LineBufferSize, 0);
     bool m_bReadOK;
     unsigned long m_nCurrentEngine; // all bits set: before the first motor
     QStringList m_PendingComments;

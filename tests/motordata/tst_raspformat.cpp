@@ -241,6 +241,108 @@ private slots:
         }
     }
 
+    // Some tools put a whole curve on one line: a hundred pairs make a line of about 1,600
+    // characters, which reads whole, with and without a byte-order mark.
+    void readsACurveWrittenOnOneLongLine_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("read from the bytes") << QByteArray();
+        QTest::newRow("read through the text stream") << QByteArray("\xef\xbb\xbf");
+    }
+
+    void readsACurveWrittenOnOneLongLine()
+    {
+        QFETCH(QByteArray, prefix);
+        QVector<Point> expected{{0, 0}};
+        QByteArray line;
+        for (int i = 1; i <= 100; ++i) {
+            const double t = 0.0125 * i;
+            const double f = i < 100 ? 100.0 + i * 0.375 : 0.0;
+            expected.append({t, f});
+            line += QByteArray::number(t, 'f', 4) + ' ' + QByteArray::number(f, 'f', 4) + ' ';
+        }
+        QVERIFY(line.size() > 1500);
+        CEngineDatabase db;
+        QVERIFY(readText(db, prefix + "K550 54 410 0 0.8 1.6 Big_Rockets\n" + line + "\nB4 18 70 3 0.006 0.02 E\n0.2 8\n0.8 0\n"));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 2);
+        CEngine motor = motorAt(db, 0);
+        QCOMPARE(motor.GetData().size(), 101);
+        QVERIFY(sameCurve(motor, expected));
+        QCOMPARE(motor.GetTimeToBurnout(), 1.25);
+        QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B4"));
+    }
+
+    // The writer puts a comment line of any length out whole; the reader takes it back whole.
+    void longCommentSurvivesSaveAndReopen_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("1023 characters") << 1023;
+        QTest::newRow("1024 characters") << 1024;
+        QTest::newRow("1025 characters") << 1025;
+        QTest::newRow("5000 characters") << 5000;
+    }
+
+    void longCommentSurvivesSaveAndReopen()
+    {
+        QFETCH(int, length);
+        QString comment;
+        for (int i = 0; comment.size() < length; ++i)
+            comment += QStringLiteral("word%1 ").arg(i);
+        comment.truncate(length - 1);
+        comment += QLatin1Char('.');
+        CEngine motor;
+        motor.SetCode(QStringLiteral("C6"));
+        motor.SetMfg(QStringLiteral("E"));
+        motor.SetDiameter(18, DIM_MILLIMETERS);
+        motor.SetLength(70, DIM_MILLIMETERS);
+        motor.SetDelays({3});
+        motor.SetPropMass(10.8, MASS_GRAMS);
+        motor.SetInitMass(23.1, MASS_GRAMS);
+        motor.SetComments(comment);
+        motor.AddThrustData(0.1, 10, 0, 0);
+        motor.AddThrustData(0.8, 0, 0, 0);
+        CEngineDatabase db;
+        db.AddNewEngine(motor);
+        const QByteArray saved = saveBytes(db, QStringLiteral("long-comment.eng"));
+        QVERIFY(saved.startsWith(";" + comment.toLatin1() + "\r\nC6 "));
+
+        CEngineDatabase back;
+        back.m_DatabaseName = path(QStringLiteral("long-comment.eng"));
+        QVERIFY(back.ReadCurrentFile(false));
+        QVERIFY2(back.GetLastError().isEmpty(), qPrintable(back.GetLastError()));
+        QCOMPARE(back.GetEngineCount(), 1);
+        QCOMPARE(motorAt(back, 0).GetComments(), comment);
+        QCOMPARE(saveBytes(back, QStringLiteral("long-comment-2.eng")), saved);
+    }
+
+    // A message quotes no more than the first 1024 characters of a long bad line.
+    void errorTextQuotesTheStartOfALongLine()
+    {
+        const QByteArray longLine = "0.5 " + QByteArray(2000, '7');
+        CEngineDatabase db;
+        QVERIFY(readText(db, "B4 18 70 3 0.006 0.02 E\n0.2 8\n" + longLine + "\n"));
+        QCOMPARE(db.GetEngineCount(), 0);
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("Line 3 \"%1...\"\n").arg(QString::fromLatin1(longLine.left(1024)))),
+                 qPrintable(db.GetLastError()));
+    }
+
+    // ReadRawLine hands out at most the characters asked for, and the next call the next line.
+    void rawLinesAreCutToTheRoomGiven()
+    {
+        CEngineDatabase db;
+        QVERIFY(writeBytes(path(QStringLiteral("raw.eng")), "0123456789abcdef\nsecond\n"));
+        db.m_DatabaseName = path(QStringLiteral("raw.eng"));
+        QVERIFY(db.Open(true));
+        char buffer[16];
+        QCOMPARE(db.ReadRawLine(buffer, 8), static_cast<const char*>(buffer));
+        QCOMPARE(QByteArray(buffer), QByteArray("01234567"));
+        QCOMPARE(db.ReadRawLine(buffer, 8), static_cast<const char*>(buffer));
+        QCOMPARE(QByteArray(buffer), QByteArray("second"));
+        QVERIFY(!db.ReadRawLine(buffer, 8));
+        db.Close();
+    }
+
     void readsAFileWithAByteOrderMark()
     {
         CEngineDatabase db;

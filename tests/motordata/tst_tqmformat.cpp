@@ -171,6 +171,17 @@ private slots:
         QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("first\r\nsecond"));
     }
 
+    // The line reader takes lines whole, so a comment record longer than 1024 characters is
+    // not cut.
+    void longCommentRecordReadsWhole()
+    {
+        const QByteArray text(3000, 'c');
+        CEngineDatabase db;
+        QVERIFY(readText(db, record(19, text) + header("C1") + record(20, "0.4 0")));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(motorAt(db, 0).GetComments(), QString::fromLatin1(text));
+    }
+
     void recordColumns()
     {
         CEngineDatabase db;
