@@ -1,0 +1,291 @@
+// The thrust-data dialog: the working motor's data points as a table with an entry row for a
+// new point. Every edit goes into the motor, which re-sorts and recalculates; the redraw that
+// follows refills the table.
+
+#include "BrennixController.h"
+
+#include "CEngine.h"
+#include "CEngineDataPoint.h"
+#include "DialogSeam.h"
+#include "ThrustDataDialog.h"
+#include "UIDataMapBase.h"
+#include "unitslib.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+namespace {
+
+enum ThrustDataColumn { TimeColumn = 0, ThrustColumn = 1, MassColumn = 2, CGColumn = 3, ColumnCount = 4 };
+
+// The text a cell was filled with. A cell whose text still equals it was not edited, so
+// moving through the table never writes a rounded, displayed value back into the motor.
+constexpr int ShownTextRole = Qt::UserRole + 1;
+
+QTableWidgetItem* shownItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(ShownTextRole, text);
+    return item;
+}
+
+bool userEdited(const QTableWidgetItem* item)
+{
+    return item->text() != item->data(ShownTextRole).toString();
+}
+
+// Reads an entry-row cell: false when the cell is empty or holds no number.
+bool entryValue(const QTableWidget* table, int column, double& value)
+{
+    const QTableWidgetItem* item = table->item(0, column);
+    if (!item || item->text().isEmpty())
+        return false;
+    bool ok = false;
+    value = item->text().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+bool BrennixController::ShowThrustData()
+{
+    if (m_pThrustDataDialog) {
+        m_pThrustDataDialog->show();
+        m_pThrustDataDialog->raise();
+        return true;
+    }
+
+    m_pThrustDataDialog = new ThrustDataDialog(nullptr, nullptr, false, Qt::WindowFlags());
+    m_pThrustDataDialog->setModal(true);
+    if (m_ThrustDataDialogSize.width() > 0 && m_ThrustDataDialogSize.height() > 0) {
+        m_pThrustDataDialog->move(m_ThrustDataDialogPos);
+        m_pThrustDataDialog->resize(m_ThrustDataDialogSize);
+    }
+    m_pThrustDataDialog->show();
+
+    Ui::ThrustDataDialog_gui& ui = m_pThrustDataDialog->ui;
+    m_ThrustDataRowTitles = QStringList() << tr("Add");
+    ui.m_AddDataList->setVerticalHeaderLabels(m_ThrustDataRowTitles);
+
+    connect(ui.m_DataList, &QTableWidget::currentItemChanged, this,
+            &BrennixController::thrustDataValueChanged);
+    connect(ui.m_AddDataList->verticalHeader(), &QHeaderView::sectionClicked, this,
+            &BrennixController::thrustDataAdd);
+    connect(ui.m_DeleteDataButton, &QAbstractButton::clicked, this,
+            &BrennixController::thrustDataDelete);
+    connect(ui.m_HideDialogButton, &QAbstractButton::clicked, this,
+            &BrennixController::requestHideThrustDataDialog);
+
+    LoadThrustDataDialog();
+    return true;
+}
+
+bool BrennixController::LoadThrustDataDialog()
+{
+    if (!m_pCurrentEngine || m_pCurrentEngine->GetData().isEmpty())
+        return m_pThrustDataDialog != nullptr; // the tables keep what they show
+    if (!m_pThrustDataDialog)
+        return false;
+
+    m_dEditTime = 0.0;
+    m_dEditThrust = 0.0;
+    m_dEditMass = 0.0;
+    m_dEditCG = 0.0;
+    UIDataMapBase::Value_to_GUI(m_ThrustDataBinders);
+
+    Ui::ThrustDataDialog_gui& ui = m_pThrustDataDialog->ui;
+    QTableWidget* table = ui.m_DataList;
+    // Refilling replaces the items the table's change signal would hand over; it must not
+    // reach thrustDataValueChanged, whose cells would then be deleted ones.
+    const QSignalBlocker blockTable(table);
+    const QSignalBlocker blockEntry(ui.m_AddDataList);
+
+    QString unit;
+    QStringList titles;
+    titles << tr("Time Sec.");
+    titles << QStringLiteral("%1 %2").arg(tr("Thrust"), GetForceName(unit, m_nThrustGraphUnits, false));
+    titles << QStringLiteral("%1 %2").arg(tr("Mass"), GetMassName(unit, m_nMassCurveUnits, false));
+    titles << QStringLiteral("%1 %2").arg(tr("CG"), GetDimName(unit, m_nCGCurveUnits, false));
+    table->setHorizontalHeaderLabels(titles);
+    ui.m_AddDataList->setHorizontalHeaderLabels(titles);
+
+    const QList<CEngineDataPoint*>& points = m_pCurrentEngine->GetData();
+    table->setRowCount(points.size());
+    for (int column = 0; column < ColumnCount; ++column)
+        ui.m_AddDataList->setItem(0, column, new QTableWidgetItem());
+
+    SetThrustDataDialogUIFeedback();
+
+    for (int row = 0; row < points.size(); ++row) {
+        const CEngineDataPoint* point = points.at(row);
+        QString text;
+        table->setItem(row, TimeColumn, shownItem(QStringLiteral("%1").arg(point->GetTime(), 0, 'f', 3)));
+        FormatForce(text, point->GetThrust(m_nThrustGraphUnits), m_nThrustGraphUnits, m_nThrustGraphUnits,
+                    QString(), false);
+        table->setItem(row, ThrustColumn, shownItem(text));
+        FormatMass(text, point->GetMass(m_nMassCurveUnits), m_nMassCurveUnits, m_nMassCurveUnits, QString(),
+                   false);
+        table->setItem(row, MassColumn, shownItem(text));
+        FormatDim(text, point->GetCG(m_nCGCurveUnits), m_nCGCurveUnits, m_nCGCurveUnits, QString(), false);
+        table->setItem(row, CGColumn, shownItem(text));
+    }
+    return true;
+}
+
+void BrennixController::thrustDataValueChanged(QTableWidgetItem* current, QTableWidgetItem* previous)
+{
+    // The redraw below refills the table; a change signal raised meanwhile is not an edit.
+    static bool s_bTakingOver = false;
+    if (s_bTakingOver || !m_pThrustDataDialog || !m_pCurrentEngine)
+        return;
+
+    QTableWidgetItem* cell = previous ? previous : current;
+    if (!cell || cell->tableWidget() != m_pThrustDataDialog->ui.m_DataList || !userEdited(cell))
+        return;
+    const int row = cell->row();
+    const int column = cell->column();
+    bool ok = false;
+    const double value = cell->text().toDouble(&ok);
+    if (!ok || row < 0)
+        return;
+
+    s_bTakingOver = true;
+    GUI_To_Engine();
+    const auto index = static_cast<unsigned long>(row);
+    switch (column) {
+    case TimeColumn:
+        m_pCurrentEngine->ReplaceTimeData(index, value);
+        break;
+    case ThrustColumn:
+        m_pCurrentEngine->ReplaceThrustData(index, ConvertForce(value, m_nThrustGraphUnits, 0, -1));
+        break;
+    case MassColumn:
+        m_pCurrentEngine->ReplaceMassData(index, ConvertMass(value, m_nMassCurveUnits, 2, -1));
+        break;
+    case CGColumn:
+        m_pCurrentEngine->ReplaceCGData(index, ConvertDim(value, m_nCGCurveUnits, 1, -1));
+        break;
+    default:
+        break;
+    }
+    // Redraws, and refills the table: cell is gone after this.
+    Engine_To_GUI();
+    s_bTakingOver = false;
+}
+
+void BrennixController::thrustDataAdd(int /*section*/)
+{
+    if (!m_pThrustDataDialog || !m_pCurrentEngine)
+        return;
+    const QTableWidget* entry = m_pThrustDataDialog->ui.m_AddDataList;
+    double time = 0.0;
+    double thrust = 0.0;
+    double mass = 0.0;
+    double cg = 0.0;
+    const bool haveTime = entryValue(entry, TimeColumn, time);
+    const bool haveThrust = entryValue(entry, ThrustColumn, thrust);
+    const bool haveMass = entryValue(entry, MassColumn, mass);
+    const bool haveCG = entryValue(entry, CGColumn, cg);
+
+    QString message;
+    if (!haveTime || !haveThrust) {
+        message = tr("You must specify at leaste Time and Thrust information. New data was not added.");
+    } else {
+        thrust = ConvertForce(thrust, m_nThrustGraphUnits, 0, -1);
+        const bool autoMass = m_pCurrentEngine->GetAutoCalcMass();
+        const bool autoCG = m_pCurrentEngine->GetAutoCalcCG();
+        if (!autoMass && !haveMass) {
+            message = tr("You must specify a propellant mass value.");
+        } else if (!autoCG && !haveCG) {
+            message = tr("You must specify a CG value.");
+        } else {
+            mass = autoMass ? 0.0 : ConvertMass(mass, m_nMassCurveUnits, 2, -1);
+            cg = autoCG ? 0.0 : ConvertDim(cg, m_nCGCurveUnits, 1, -1);
+            AddNewThrustData(time, thrust, mass, cg);
+            return;
+        }
+    }
+    DialogSeam::critical(nullptr, tr("Brennix - Invalid data"), message, QMessageBox::Ok);
+}
+
+void BrennixController::thrustDataDelete()
+{
+    if (!m_pThrustDataDialog || !m_pCurrentEngine)
+        return;
+    const int row = m_pThrustDataDialog->ui.m_DataList->currentRow();
+    const int count = m_pCurrentEngine->GetData().size();
+    // The first and the last point stay: they are the curve's ends.
+    if (row <= 0 || row >= count - 1)
+        return;
+    GUI_To_Engine();
+    m_pCurrentEngine->RemoveThrustData(static_cast<unsigned long>(row));
+    Engine_To_GUI();
+}
+
+void BrennixController::requestHideThrustDataDialog()
+{
+    HideThrustData(false);
+}
+
+void BrennixController::HideThrustData(bool closing)
+{
+    qDeleteAll(m_ThrustDataBinders);
+    m_ThrustDataBinders.clear();
+    if (!m_pThrustDataDialog)
+        return;
+
+    ThrustDataDialog* dialog = m_pThrustDataDialog;
+    m_pThrustDataDialog = nullptr;
+    if (!closing)
+        dialog->close();
+    // The hide button's click is still being delivered: the dialog goes once it has returned,
+    // and reports nothing more to the controller meanwhile.
+    Ui::ThrustDataDialog_gui& ui = dialog->ui;
+    for (QObject* sender : {static_cast<QObject*>(ui.m_DataList),
+                            static_cast<QObject*>(ui.m_AddDataList->verticalHeader()),
+                            static_cast<QObject*>(ui.m_DeleteDataButton),
+                            static_cast<QObject*>(ui.m_HideDialogButton)})
+        disconnect(sender, nullptr, this, nullptr);
+    dialog->deleteLater();
+}
+
+void BrennixController::thrustDataSelected(int row, int /*column*/)
+{
+    if (!m_pCurrentEngine || row < 0 || row >= m_pCurrentEngine->GetData().size())
+        return;
+    const CEngineDataPoint* point = m_pCurrentEngine->GetData().at(row);
+    m_dEditTime = point->GetTime();
+    m_dEditThrust = point->GetThrust(0);
+    m_dEditMass = point->GetMass(2);
+    m_dEditCG = point->GetCG(1);
+    UIDataMapBase::Value_to_GUI(m_ThrustDataBinders);
+}
+
+void BrennixController::thrustDataReplace()
+{
+    if (!m_pThrustDataDialog)
+        return;
+    UIDataMapBase::GUI_to_Value(m_ThrustDataBinders);
+    const int row = m_pThrustDataDialog->ui.m_DataList->currentRow();
+    if (row < 0)
+        return;
+    HandleReplaceThrustData(static_cast<unsigned long>(row), m_dEditTime, m_dEditThrust);
+}
+
+bool BrennixController::HandleReplaceThrustData(unsigned long index, double time, double thrust)
+{
+    if (!m_pCurrentEngine || index >= static_cast<unsigned long>(m_pCurrentEngine->GetData().size()))
+        return false;
+    if (time <= 0.0 || thrust <= 0.0) {
+        DialogSeam::information(m_pThrustDataDialog, tr("Invalid data - Brennix"),
+                                tr("The time and values must be greater than zero."));
+        return false;
+    }
+    GUI_To_Engine();
+    const bool replaced = m_pCurrentEngine->ReplaceThrustData(index, time, thrust);
+    Engine_To_GUI();
+    return replaced;
+}

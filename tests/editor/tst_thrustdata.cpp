@@ -1,0 +1,556 @@
+// The thrust-data dialog: the working motor's curve as a table, edits of single cells, the entry
+// row for a new point, deleting points, and how the dialog is built, hidden and deleted.
+
+#include "EditorHarness.h"
+
+#include "CEngine.h"
+#include "CEngineDataPoint.h"
+#include "ThrustDataDialog.h"
+#include "ZelConfigFile.h"
+#include "unitslib.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// One motor whose second point has a time with more decimals than the table shows.
+const QByteArray kMotor = "C6 18 70 3-5 0.0108 0.0231 E\n"
+                          "0.1234 10\n0.5 5\n0.8 2\n1.0 0\n";
+
+struct Point
+{
+    double time, thrust, mass, cg;
+    bool operator==(const Point& o) const
+    {
+        return time == o.time && thrust == o.thrust && mass == o.mass && cg == o.cg;
+    }
+};
+
+QVector<Point> points(const CEngine& motor)
+{
+    QVector<Point> list;
+    for (const CEngineDataPoint* p : motor.GetData())
+        list.append({p->GetTime(), p->GetThrust(0), p->GetMass(2), p->GetCG(1)});
+    return list;
+}
+
+char* toString(const QVector<Point>& list)
+{
+    QString text;
+    for (const Point& p : list)
+        text += QStringLiteral("(%1 s, %2 N, %3 g, %4 mm) ").arg(p.time).arg(p.thrust).arg(p.mass).arg(p.cg);
+    return qstrdup(qPrintable(text));
+}
+
+void openMotor(EditorHarness& editor)
+{
+    QString path = editor.motorFile(QStringLiteral("table.eng"), kMotor);
+    QVERIFY(editor.controller->FileRead(path));
+    QVERIFY(editor.controller->workingEngine()->GetData().size() >= 4);
+}
+
+ThrustDataDialog* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<ThrustDataDialog*>(w)) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+    }
+    return nullptr;
+}
+
+ThrustDataDialog* showDialog(EditorHarness& editor)
+{
+    editor.controller->ShowThrustData();
+    ThrustDataDialog* dialog = shownDialog();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+// The user types a cell's text and then moves to another cell.
+void editCell(QTableWidget* table, int row, int column, const QString& text, int nextRow, int nextColumn)
+{
+    table->setCurrentCell(row, column);
+    table->item(row, column)->setText(text);
+    table->setCurrentCell(nextRow, nextColumn);
+}
+
+bool modified(EditorHarness& editor)
+{
+    editor.controller->GUI_To_Engine();
+    return editor.controller->isModified();
+}
+
+QString shownForce(double newtons, int unit)
+{
+    QString text;
+    return FormatForce(text, ConvertForce(newtons, 0, unit, -1), unit, unit, QString(), false);
+}
+
+} // namespace
+
+class TestThrustData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheCurveInTheChosenUnits();
+    void movingThroughTheTableChangesNothing();
+    void editedCellIsWrittenBack_data();
+    void editedCellIsWrittenBack();
+    void editThatReordersThePointsRefillsTheTable();
+    void entryRow_data();
+    void entryRow();
+    void deleteSelectedPoint_data();
+    void deleteSelectedPoint();
+    void closingTheWindowOnlyHides();
+    void hideButtonDeletesTheDialogAfterItsClick();
+    void replacePoint();
+    void tablesFollowEveryRedraw();
+    void nothingWithoutADialog();
+};
+
+void TestThrustData::showsTheCurveInTheChosenUnits()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    editor.controller->graphUnitsChanged(1); // pounds force
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->parentWidget(), nullptr);
+    QCOMPARE(QApplication::activeModalWidget(), dialog);
+
+    QTableWidget* table = dialog->ui.m_DataList;
+    QString lbf;
+    QString grams;
+    QString mm;
+    const QStringList titles = {QStringLiteral("Time Sec."),
+                                QStringLiteral("Thrust ") + GetForceName(lbf, 1, false),
+                                QStringLiteral("Mass ") + GetMassName(grams, 2, false),
+                                QStringLiteral("CG ") + GetDimName(mm, 1, false)};
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(table->horizontalHeaderItem(c)->text(), titles.at(c));
+        QCOMPARE(dialog->ui.m_AddDataList->horizontalHeaderItem(c)->text(), titles.at(c));
+        QVERIFY(dialog->ui.m_AddDataList->item(0, c));
+        QVERIFY(dialog->ui.m_AddDataList->item(0, c)->text().isEmpty());
+    }
+    QCOMPARE(dialog->ui.m_AddDataList->verticalHeaderItem(0)->text(), QStringLiteral("Add"));
+    QCOMPARE(dialog->ui.m_AddDataList->rowCount(), 1);
+
+    const QVector<Point> curve = points(*editor.controller->workingEngine());
+    QCOMPARE(table->rowCount(), curve.size());
+    const int second = curve.indexOf(Point{0.1234, 10, curve.at(1).mass, curve.at(1).cg});
+    QVERIFY(second >= 0);
+    QCOMPARE(table->item(second, 0)->text(), QStringLiteral("0.123"));
+    QCOMPARE(table->item(second, 1)->text(), shownForce(10, 1));
+    for (int row = 0; row < curve.size(); ++row) {
+        QString text;
+        QCOMPARE(table->item(row, 2)->text(), FormatMass(text, curve.at(row).mass, 2, 2, QString(), false));
+        QCOMPARE(table->item(row, 3)->text(), FormatDim(text, curve.at(row).cg, 1, 1, QString(), false));
+    }
+}
+
+void TestThrustData::movingThroughTheTableChangesNothing()
+{
+    // Every cell is shown rounded; taking a cell the user did not edit back into the motor would
+    // change times and thrusts and switch the automatic curves off.
+    EditorHarness editor;
+    openMotor(editor);
+    editor.controller->graphUnitsChanged(1);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+    QVERIFY(motor.GetAutoCalcMass());
+    QVERIFY(motor.GetAutoCalcCG());
+
+    QTableWidget* table = dialog->ui.m_DataList;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < 4; ++column)
+                table->setCurrentCell(row, column);
+        }
+    }
+    // And with the keyboard, the way a user walks through a table.
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    for (int i = 0; i < 3 * table->rowCount(); ++i)
+        QTest::keyClick(table, i % 2 ? Qt::Key_Down : Qt::Key_Right);
+
+    QCOMPARE(points(motor), before);
+    QVERIFY(motor.GetAutoCalcMass());
+    QVERIFY(motor.GetAutoCalcCG());
+    QVERIFY(!modified(editor));
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestThrustData::editedCellIsWrittenBack_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("forceUnit");
+    QTest::addColumn<double>("expected"); // the edited field of the point, in storage units
+    QTest::addColumn<bool>("autoMass");
+    QTest::addColumn<bool>("autoCG");
+
+    QTest::newRow("time") << 0 << "0.65" << 0 << 0.65 << true << true;
+    QTest::newRow("thrust in newtons") << 1 << "12.5" << 0 << 12.5 << true << true;
+    QTest::newRow("thrust in pounds force") << 1 << "2" << 1 << ConvertForce(2, 1, 0, -1) << true << true;
+    QTest::newRow("mass turns the automatic mass curve off") << 2 << "7.5" << 0 << 7.5 << false << true;
+    QTest::newRow("cg turns the automatic cg curve off") << 3 << "30" << 0 << 30.0 << true << false;
+}
+
+void TestThrustData::editedCellIsWrittenBack()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, forceUnit);
+    QFETCH(double, expected);
+    QFETCH(bool, autoMass);
+    QFETCH(bool, autoCG);
+
+    EditorHarness editor;
+    openMotor(editor);
+    editor.controller->graphUnitsChanged(forceUnit);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+    const int row = 2;
+
+    editCell(dialog->ui.m_DataList, row, column, text, 0, 0);
+
+    const QVector<Point> after = points(motor);
+    QCOMPARE(after.size(), before.size());
+    const Point& p = after.at(row);
+    const double values[] = {p.time, p.thrust, p.mass, p.cg};
+    QVERIFY2(std::fabs(values[column] - expected) < 1e-9, toString(after));
+    // The other points keep their time and thrust exactly.
+    for (int i = 0; i < after.size(); ++i) {
+        if (i == row)
+            continue;
+        QCOMPARE(after.at(i).time, before.at(i).time);
+        QCOMPARE(after.at(i).thrust, before.at(i).thrust);
+    }
+    QCOMPARE(motor.GetAutoCalcMass(), autoMass);
+    QCOMPARE(motor.GetAutoCalcCG(), autoCG);
+    QVERIFY(modified(editor));
+
+    // Moving on writes nothing more.
+    const QVector<Point> shown = points(motor);
+    dialog->ui.m_DataList->setCurrentCell(row, column);
+    dialog->ui.m_DataList->setCurrentCell(1, 1);
+    QCOMPARE(points(motor), shown);
+}
+
+void TestThrustData::editThatReordersThePointsRefillsTheTable()
+{
+    // The change signal that hands over the edit is raised again while the table is refilled;
+    // the refill must neither take its own cells for edits nor touch replaced ones.
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->ui.m_DataList;
+    CEngine& motor = *editor.controller->workingEngine();
+    const int rows = table->rowCount();
+
+    editCell(table, 1, 0, QStringLiteral("2.5"), rows - 1, 3);
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(motor.GetData().last()->GetTime(), 2.5);
+    QCOMPARE(table->item(rows - 1, 0)->text(), QStringLiteral("2.500"));
+    for (int i = 1; i < motor.GetData().size(); ++i)
+        QVERIFY(motor.GetData().at(i - 1)->GetTime() < motor.GetData().at(i)->GetTime());
+
+    // Text that is no number changes nothing; the next redraw shows the stored value again.
+    const QVector<Point> before = points(motor);
+    editCell(table, 2, 1, QStringLiteral("lots"), 0, 0);
+    QCOMPARE(points(motor), before);
+    editor.controller->graphUnitsChanged(0);
+    QCOMPARE(table->item(2, 1)->text(), shownForce(before.at(2).thrust, 0));
+
+    // Walking on from a refilled table with the keyboard.
+    table->setFocus();
+    for (int i = 0; i < rows; ++i)
+        QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(points(motor), before);
+}
+
+void TestThrustData::entryRow_data()
+{
+    QTest::addColumn<bool>("autoMass");
+    QTest::addColumn<bool>("autoCG");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("message"); // empty: the point is added
+    QTest::addColumn<double>("mass");     // of the added point, in grams; -1: not checked
+
+    const QString missing =
+        QStringLiteral("You must specify at leaste Time and Thrust information. New data was not added.");
+    QTest::newRow("time and thrust with automatic curves")
+        << true << true << QStringList{"0.65", "4", "", ""} << "" << -1.0;
+    QTest::newRow("no time") << true << true << QStringList{"", "4", "", ""} << missing << -1.0;
+    QTest::newRow("no thrust") << true << true << QStringList{"0.65", "", "", ""} << missing << -1.0;
+    QTest::newRow("time is no number") << true << true << QStringList{"soon", "4", "", ""} << missing << -1.0;
+    QTest::newRow("hand-made mass needs a mass")
+        << false << true << QStringList{"0.65", "4", "", "35"}
+        << QStringLiteral("You must specify a propellant mass value.") << -1.0;
+    QTest::newRow("hand-made cg needs a cg")
+        << true << false << QStringList{"0.65", "4", "3", ""} << QStringLiteral("You must specify a CG value.")
+        << -1.0;
+    QTest::newRow("hand-made mass keeps the mass given")
+        << false << true << QStringList{"0.65", "4", "6.5", ""} << "" << 6.5;
+    QTest::newRow("automatic mass ignores a mass given")
+        << true << true << QStringList{"0.65", "4", "999", ""} << "" << -1.0;
+}
+
+void TestThrustData::entryRow()
+{
+    QFETCH(bool, autoMass);
+    QFETCH(bool, autoCG);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, message);
+    QFETCH(double, mass);
+
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    // The switches as the user sets them on the form.
+    editor.ui().autoCalcMassCurve->setChecked(autoMass);
+    editor.ui().autoCalcCGCurve->setChecked(autoCG);
+    CEngine& motor = *editor.controller->workingEngine();
+    QCOMPARE(motor.GetAutoCalcMass(), autoMass);
+    QCOMPARE(motor.GetAutoCalcCG(), autoCG);
+    const int count = motor.GetData().size();
+
+    QTableWidget* entry = dialog->ui.m_AddDataList;
+    for (int c = 0; c < 4; ++c)
+        entry->item(0, c)->setText(cells.at(c));
+    // A click on the row's "Add" title.
+    QHeaderView* header = entry->verticalHeader();
+    const QPoint title(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+
+    if (message.isEmpty()) {
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+        QCOMPARE(motor.GetData().size(), count + 1);
+        int added = -1;
+        for (int i = 0; i < motor.GetData().size(); ++i) {
+            if (motor.GetData().at(i)->GetTime() == 0.65)
+                added = i;
+        }
+        QVERIFY(added > 0);
+        QCOMPARE(motor.GetData().at(added)->GetThrust(0), 4.0);
+        if (mass >= 0)
+            QCOMPARE(motor.GetData().at(added)->GetMass(2), mass);
+        QCOMPARE(dialog->ui.m_DataList->rowCount(), count + 1);
+        QVERIFY(entry->item(0, 0)->text().isEmpty());
+    } else {
+        QCOMPARE(motor.GetData().size(), count);
+        QCOMPARE(editor.dialogs.calls().size(), 1);
+        const DialogCall call = editor.dialogs.last();
+        QCOMPARE(call.kind, QStringLiteral("critical"));
+        QVERIFY(!call.hadParent);
+        QCOMPARE(call.title, QStringLiteral("Brennix - Invalid data"));
+        QCOMPARE(call.text, message);
+        QCOMPARE(call.buttons, int(QMessageBox::Ok));
+        // What the user typed stays for a correction.
+        QCOMPARE(entry->item(0, 0)->text(), cells.at(0));
+    }
+}
+
+void TestThrustData::deleteSelectedPoint_data()
+{
+    QTest::addColumn<int>("row"); // -1: no current row; -2: the last row
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("no current row") << -1 << false;
+    QTest::newRow("first point") << 0 << false;
+    QTest::newRow("last point") << -2 << false;
+    QTest::newRow("second point") << 1 << true;
+    QTest::newRow("last but one") << -3 << true;
+}
+
+void TestThrustData::deleteSelectedPoint()
+{
+    QFETCH(int, row);
+    QFETCH(bool, removed);
+
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->ui.m_DataList;
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+    const int rows = table->rowCount();
+    if (row < -1)
+        row += rows + 1;
+    if (row >= 0)
+        table->setCurrentCell(row, 1);
+    else
+        table->setCurrentItem(nullptr);
+    QCOMPARE(table->currentRow(), row);
+
+    QTest::mouseClick(dialog->ui.m_DeleteDataButton, Qt::LeftButton);
+    QVector<Point> expected = before;
+    if (removed)
+        expected.remove(row);
+    QCOMPARE(points(motor).size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(points(motor).at(i).time, expected.at(i).time);
+        QCOMPARE(points(motor).at(i).thrust, expected.at(i).thrust);
+    }
+    QCOMPARE(table->rowCount(), expected.size());
+    QCOMPARE(modified(editor), removed);
+}
+
+void TestThrustData::closingTheWindowOnlyHides()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    QPointer<ThrustDataDialog> dialog = showDialog(editor);
+    QVERIFY(dialog);
+    dialog->ui.m_AddDataList->item(0, 0)->setText(QStringLiteral("0.7"));
+    dialog->close();
+    QVERIFY(!dialog->isVisible());
+    QTest::qWait(20);
+    QVERIFY(dialog);
+
+    // Shown again: the same dialog with its contents.
+    editor.controller->ShowThrustData();
+    QCOMPARE(shownDialog(), dialog.data());
+    QCOMPARE(dialog->ui.m_AddDataList->item(0, 0)->text(), QStringLiteral("0.7"));
+}
+
+void TestThrustData::hideButtonDeletesTheDialogAfterItsClick()
+{
+    EditorHarness editor(EditorHarness::StartLater);
+    {
+        ZelConfigFile settings(editor.settingsPath(), QStringLiteral("BrennixSettings"));
+        QPoint pos(40, 50);
+        QSize size(420, 380);
+        settings.WriteScreenMetrics("ThrustDataDialog", pos, size);
+        QVERIFY(settings.Save());
+    }
+    editor.start();
+    openMotor(editor);
+    QPointer<ThrustDataDialog> first = showDialog(editor);
+    QVERIFY(first);
+    QCOMPARE(first->pos(), QPoint(40, 50));
+    QCOMPARE(first->size(), QSize(420, 380));
+    first->move(200, 100);
+
+    QTest::mouseClick(first->ui.m_HideDialogButton, Qt::LeftButton);
+    // The click is still being delivered when the button reports it: the dialog goes after.
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!first);
+
+    // The next use builds a new dialog at the stored place.
+    QPointer<ThrustDataDialog> second = showDialog(editor);
+    QVERIFY(second);
+    QCOMPARE(second->pos(), QPoint(40, 50));
+    QCOMPARE(second->size(), QSize(420, 380));
+    QCOMPARE(second->ui.m_DataList->rowCount(), editor.controller->workingEngine()->GetData().size());
+
+    // Hidden by the button and left before the event loop ran: the program ends cleanly.
+    QTest::mouseClick(second->ui.m_HideDialogButton, Qt::LeftButton);
+    editor.stop();
+}
+
+void TestThrustData::replacePoint()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+
+    QVERIFY(!editor.controller->HandleReplaceThrustData(99, 0.3, 4));
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+
+    QVERIFY(!editor.controller->HandleReplaceThrustData(2, 0.0, 4));
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    DialogCall call = editor.dialogs.last();
+    QCOMPARE(call.kind, QStringLiteral("information"));
+    QCOMPARE(call.parent.data(), dialog);
+    QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+    QCOMPARE(call.text, QStringLiteral("The time and values must be greater than zero."));
+    QCOMPARE(points(motor), before);
+
+    QVERIFY(editor.controller->HandleReplaceThrustData(2, 0.6, 7.5));
+    QCOMPARE(motor.GetData().at(2)->GetTime(), 0.6);
+    QCOMPARE(motor.GetData().at(2)->GetThrust(0), 7.5);
+
+    // The point picked with thrustDataSelected replaces the current row's point.
+    editor.dialogs.clear();
+    const QVector<Point> picked = points(motor);
+    editor.controller->thrustDataSelected(3, 0);
+    dialog->ui.m_DataList->setCurrentCell(3, 0);
+    editor.controller->thrustDataReplace();
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(points(motor), picked);
+
+    // After a redraw the picked point is forgotten: there is nothing valid to replace with.
+    editor.controller->thrustDataReplace();
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Invalid data - Brennix"));
+}
+
+void TestThrustData::tablesFollowEveryRedraw()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    dialog->close();
+    const int rows = dialog->ui.m_DataList->rowCount();
+
+    // A point added on the graph shows in the hidden dialog's table.
+    QVERIFY(editor.controller->AddNewThrustData(0.9, 1.0, 0.0, 0.0));
+    QCOMPARE(dialog->ui.m_DataList->rowCount(), rows + 1);
+
+    // A change of the mass unit renames the column and shows every mass in it.
+    QComboBox* units = editor.ui().massUnits;
+    const int ounces = units->findData(0);
+    QVERIFY(ounces >= 0);
+    // As a pick from the list does it.
+    units->setCurrentIndex(ounces);
+    emit units->activated(ounces);
+    QString name;
+    QCOMPARE(dialog->ui.m_DataList->horizontalHeaderItem(2)->text(),
+             QStringLiteral("Mass ") + GetMassName(name, 0, false));
+    const CEngineDataPoint* first = editor.controller->workingEngine()->GetData().first();
+    QString text;
+    QCOMPARE(dialog->ui.m_DataList->item(0, 2)->text(), FormatMass(text, first->GetMass(0), 0, 0, QString(), false));
+}
+
+void TestThrustData::nothingWithoutADialog()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    const QVector<Point> before = points(*editor.controller->workingEngine());
+    QVERIFY(!editor.controller->LoadThrustDataDialog());
+    editor.controller->thrustDataAdd(0);
+    editor.controller->thrustDataDelete();
+    editor.controller->thrustDataReplace();
+    editor.controller->requestHideThrustDataDialog();
+    editor.controller->thrustDataValueChanged(nullptr, nullptr);
+    QCOMPARE(points(*editor.controller->workingEngine()), before);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QVERIFY(!shownDialog());
+}
+
+BRENNIX_EDITOR_TEST_MAIN(TestThrustData)
+#include "tst_thrustdata.moc"
