@@ -37,6 +37,37 @@ private:
     int* m_asked;
 };
 
+// Records the state-mask operations that reach it.
+class MaskSpyBinder : public UIDataMapBase
+{
+public:
+    explicit MaskSpyBinder(double* value) : UIDataMapBase(nullptr, "m", value) {}
+    void setStateMaskBits(unsigned int bits) override
+    {
+        setBits << bits;
+        UIDataMapBase::setStateMaskBits(bits);
+    }
+    void clearStateMaskBits(unsigned int bits) override
+    {
+        clearedBits << bits;
+        UIDataMapBase::clearStateMaskBits(bits);
+    }
+    void setOverrideDecimals(bool on) override
+    {
+        overrideCalls << on;
+        UIDataMapBase::setOverrideDecimals(on);
+    }
+    void setBackupDone(bool on) override
+    {
+        backupDoneCalls << on;
+        UIDataMapBase::setBackupDone(on);
+    }
+    QList<unsigned int> setBits;
+    QList<unsigned int> clearedBits;
+    QList<bool> overrideCalls;
+    QList<bool> backupDoneCalls;
+};
+
 } // namespace
 
 class tst_BinderBase : public QObject
@@ -63,6 +94,7 @@ private slots:
     void backupKeepsItsTypeWhenRebound();
     void typeNoneBacksUpNothingButSetsTheBit();
     void stateMaskBits();
+    void settersGoThroughTheVirtualOperations();
     void validatorsUseTheCLocale();
     void listChangeTestStopsAtFirstChange();
     void listOperationsWalkEveryBinder();
@@ -439,6 +471,21 @@ void tst_BinderBase::stateMaskBits()
     QCOMPARE(binder.stateMask(), 0x20u);
     // The binder is never shown; its own disabled flag is not the widget's.
     QVERIFY(binder.isEnabled());
+}
+
+void tst_BinderBase::settersGoThroughTheVirtualOperations()
+{
+    double d = 1.0;
+    MaskSpyBinder binder(&d);
+    binder.SetDecimals(3);
+    QCOMPARE(binder.overrideCalls, QList<bool>({ true }));
+    QCOMPARE(binder.setBits, QList<unsigned int>({ 0x100u }));
+    binder.setWholeNumbersOnly(false);
+    QCOMPARE(binder.clearedBits, QList<unsigned int>({ 0x10u }));
+    binder.backupUserData();
+    binder.backupUserData();
+    QCOMPARE(binder.backupDoneCalls, QList<bool>({ true }));
+    QCOMPARE(binder.setBits.last(), 0x08u);
 }
 
 void tst_BinderBase::validatorsUseTheCLocale()

@@ -73,6 +73,7 @@ private slots:
     void comboStringTypedText();
     void comboStringItemsPutInDirectly();
     void comboShowingEmitsNothing();
+    void comboTextIndexAgainstCurrentIndex();
     void comboUntouchedRoundTrip();
     void comboClearEmptiesBoxAndLists();
     void comboWithoutWidget();
@@ -612,6 +613,31 @@ void tst_SimpleBinders::comboShowingEmitsNothing()
     QCOMPARE(activated.count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(key, 3);
+}
+
+// Strings and doubles go by the first item with the current text, ints by
+// the current index.
+void tst_SimpleBinders::comboTextIndexAgainstCurrentIndex()
+{
+    int i = 0;
+    double d = 0;
+    QString s;
+    QComboBox intBox, doubleBox, stringBox;
+    UIComboBoxValue ib(nullptr, "i", &intBox, &i);
+    UIComboBoxValue db(nullptr, "d", &doubleBox, &d);
+    UIComboBoxValue sb(nullptr, "s", &stringBox, &s);
+    ib.insertItem(QStringLiteral("same"), 1);
+    ib.insertItem(QStringLiteral("same"), 2);
+    db.insertItem(QStringLiteral("same"), 1.0);
+    db.insertItem(QStringLiteral("same"), 2.0);
+    sb.insertItem(QStringLiteral("same"), QStringLiteral("first"));
+    sb.insertItem(QStringLiteral("same"), QStringLiteral("second"));
+    Choose(intBox, 1);
+    Choose(doubleBox, 1);
+    Choose(stringBox, 1);
+    QCOMPARE(i, 2);
+    QCOMPARE(d, 1.0);
+    QCOMPARE(s, QStringLiteral("first"));
 }
 
 // Two motors shown one after the other, each written back untouched: no
