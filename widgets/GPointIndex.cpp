@@ -6,15 +6,29 @@
 
 namespace {
 
-constexpr double kCellSize = 1e-5;
+constexpr double kCellSize = 1e-4;
 // Far beyond any real coordinate; keeps the neighbouring cells representable.
 constexpr double kCellLimit = 4.0e18;
+// More cells than this on one axis: the position is too large for the cells.
+constexpr qint64 kMaxCellsPerAxis = 4;
+
+// How far around a position to look: twice the tolerance, plus the rounding
+// of the position itself, which grows with its size.
+double searchMargin(double v, double tolerance)
+{
+    return 2.0 * tolerance + std::fabs(v) * 1e-15;
+}
 
 } // namespace
 
 void GPointIndex::Clear()
 {
     m_Cells.clear();
+}
+
+void GPointIndex::Reserve(int points)
+{
+    m_Cells.reserve(points);
 }
 
 qint64 GPointIndex::CellOf(double v)
@@ -33,13 +47,18 @@ void GPointIndex::Insert(GPoint* p)
     m_Cells[Cell(CellOf(p->x), CellOf(p->y))].append(p);
 }
 
-QVector<GPoint*> GPointIndex::Matches(double x, double y, double tolerance) const
+bool GPointIndex::Matches(double x, double y, double tolerance, QVector<GPoint*>& found) const
 {
-    QVector<GPoint*> found;
-    const qint64 cx = CellOf(x);
-    const qint64 cy = CellOf(y);
-    for (qint64 i = cx - 1; i <= cx + 1; ++i) {
-        for (qint64 j = cy - 1; j <= cy + 1; ++j) {
+    const double mx = searchMargin(x, tolerance);
+    const double my = searchMargin(y, tolerance);
+    const qint64 x0 = CellOf(x - mx);
+    const qint64 x1 = CellOf(x + mx);
+    const qint64 y0 = CellOf(y - my);
+    const qint64 y1 = CellOf(y + my);
+    if (x1 - x0 >= kMaxCellsPerAxis || y1 - y0 >= kMaxCellsPerAxis || x1 < x0 || y1 < y0)
+        return false;
+    for (qint64 i = x0; i <= x1; ++i) {
+        for (qint64 j = y0; j <= y1; ++j) {
             const auto cell = m_Cells.constFind(Cell(i, j));
             if (cell == m_Cells.constEnd())
                 continue;
@@ -49,5 +68,5 @@ QVector<GPoint*> GPointIndex::Matches(double x, double y, double tolerance) cons
             }
         }
     }
-    return found;
+    return true;
 }

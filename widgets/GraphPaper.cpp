@@ -106,6 +106,7 @@ void GraphPaper::Initialise()
     m_FirstGridValueX = m_FirstGridValueY = 0.0;
     m_nFirstGridIndexX = m_nFirstGridIndexY = 0;
     m_bSelectionSignalPending = false;
+    m_pCurrentPen = nullptr;
     m_bAutoDelete = false;
     m_bShowEndPoints = true;
     m_bClosedPolygonMode = true;
@@ -201,6 +202,7 @@ void GraphPaper::PointsChanged()
 void GraphPaper::RebuildPointIndex()
 {
     m_PointIndex.Clear();
+    m_PointIndex.Reserve(m_Points.size());
     for (const PointRef& p : m_Points)
         m_PointIndex.Insert(p.get());
     m_bPointIndexCurrent = true;
@@ -304,12 +306,15 @@ GPoint* GraphPaper::FindPoint(double x, double y)
 {
     if (!m_bPointIndexCurrent)
         RebuildPointIndex();
-    const QVector<GPoint*> matches = m_PointIndex.Matches(x, y, kSamePointTolerance);
-    if (matches.isEmpty())
-        return nullptr;
-    if (matches.size() == 1)
-        return matches.first();
-    // Several points at one place: the first in list order.
+    m_FoundPoints.clear();
+    if (m_PointIndex.Matches(x, y, kSamePointTolerance, m_FoundPoints)) {
+        if (m_FoundPoints.isEmpty())
+            return nullptr;
+        if (m_FoundPoints.size() == 1)
+            return m_FoundPoints.first();
+    }
+    // Several points at one place, or a position too large for the index: the
+    // first in list order.
     for (const PointRef& p : m_Points) {
         if (DoubleEquals(p->x, x, kSamePointTolerance) && DoubleEquals(p->y, y, kSamePointTolerance))
             return p.get();
@@ -676,8 +681,7 @@ void GraphPaper::AllocateDrawingTools()
     if (m_pPainter || m_Picture.isNull())
         return;
     m_pPainter = std::make_unique<QPainter>(&m_Picture);
-    m_pPainter->setClipRect(GetDrawingArea());
-    m_pPainter->setClipping(false);
+    ClipToDrawingArea(false);
     m_pPainter->setFont(m_Style.fontGridLabel);
     m_BackgroundBrush = QBrush(m_Style.rgbBackground);
     m_pPainter->setBackgroundMode(Qt::OpaqueMode);
@@ -688,6 +692,23 @@ void GraphPaper::AllocateDrawingTools()
     m_SelectedLinePen = QPen(m_Style.rgbSelectedLine, 1, Qt::SolidLine);
     m_SelectedPointPen = QPen(m_Style.rgbSelectedPoint, 1, Qt::SolidLine);
     m_LabelPen = QPen(m_Style.rgbGridLabel, 1, Qt::SolidLine);
+    m_pCurrentPen = nullptr;
+}
+
+// Without clipping the raster engine draws lines far more slowly than with a
+// clip rectangle, so "no clipping" clips to the whole picture.
+void GraphPaper::ClipToDrawingArea(bool on)
+{
+    m_pPainter->setClipRect(on ? GetDrawingArea() : m_Picture.rect());
+}
+
+// Thousands of markers and lines share a few pens: switch only when it changes.
+void GraphPaper::UsePen(const QPen& pen)
+{
+    if (m_pCurrentPen == &pen)
+        return;
+    m_pPainter->setPen(pen);
+    m_pCurrentPen = &pen;
 }
 
 void GraphPaper::ReleaseDrawingTools()
@@ -696,6 +717,7 @@ void GraphPaper::ReleaseDrawingTools()
         return;
     m_pPainter->end();
     m_pPainter.reset();
+    m_pCurrentPen = nullptr;
 }
 
 void GraphPaper::DrawLabels()
@@ -703,8 +725,8 @@ void GraphPaper::DrawLabels()
     if (!m_pPainter)
         return;
     QPainter& painter = *m_pPainter;
-    painter.setClipping(false);
-    painter.setPen(m_LabelPen);
+    ClipToDrawingArea(false);
+    UsePen(m_LabelPen);
     painter.setFont(m_Style.fontGridLabel);
     const QRect whole(0, 0, width(), height());
     if (!m_Title.isEmpty())
@@ -769,7 +791,8 @@ void GraphPaper::DrawGrid()
     if (!m_pPainter || !m_bShowGrid)
         return;
     QPainter& painter = *m_pPainter;
-    painter.setPen(m_GridPen);
+    ClipToDrawingArea(false);
+    UsePen(m_GridPen);
     GPoint p;
     if (m_nPixelStepX >= 1) {
         const qint64 limit = std::max(0, m_nRight - m_nLeft) + 2;
@@ -831,7 +854,7 @@ void GraphPaper::DrawPoints()
 {
     SelectFromCursor();
     if (m_pPainter) {
-        m_pPainter->setClipping(true);
+        ClipToDrawingArea(true);
         for (const PointRef& p : m_Points) {
             ViewToScreen(*p);
             DrawAPoint(p.get());
@@ -848,7 +871,7 @@ void GraphPaper::DrawAPoint(GPoint* p)
         return;
     QPainter& painter = *m_pPainter;
     const bool selected = m_pSelectedPoint && m_pSelectedPoint->x == p->x && m_pSelectedPoint->y == p->y;
-    painter.setPen(selected ? m_SelectedPointPen : m_PointPen);
+    UsePen(selected ? m_SelectedPointPen : m_PointPen);
     const QRect& box = p->GetPickBox();
     // drawRect covers width + 1 pixels: this outlines exactly the pick box.
     painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
@@ -866,7 +889,7 @@ void GraphPaper::DrawLines()
 {
     if (!m_pPainter)
         return;
-    m_pPainter->setClipping(true);
+    ClipToDrawingArea(true);
     for (const LineRef& line : m_Lines)
         DrawLine(line.get());
 }
@@ -880,7 +903,7 @@ void GraphPaper::DrawLine(GLine* line)
     ViewToScreen(*start);
     ViewToScreen(*end);
     const bool selected = line == m_pSelectedLine.get() || line->IsShownAsSelected();
-    m_pPainter->setPen(selected ? m_SelectedLinePen : m_LinePen);
+    UsePen(selected ? m_SelectedLinePen : m_LinePen);
     m_pPainter->drawLine(start->GetScreen(), end->GetScreen());
 }
 
@@ -1215,6 +1238,7 @@ void GraphPaper::PointDragMove()
     Draw();
     if (!m_Picture.isNull() && !m_Picture.size().isEmpty()) {
         QPainter painter(&m_Picture);
+        painter.setClipRect(m_Picture.rect());
         painter.setPen(QPen(m_Style.rgbSelectedLine, 1, Qt::SolidLine));
         for (const PointRef& neighbour : m_DragNeighbours)
             painter.drawLine(neighbour->GetScreen(), m_CursorPoint.GetScreen());

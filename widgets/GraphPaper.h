@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QVector>
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
@@ -273,6 +274,8 @@ private:
     void DrawYNumbers(int textHeight);
     void DrawXNumbers(int textHeight);
     void ForgetSelection();
+    void UsePen(const QPen& pen);
+    void ClipToDrawingArea(bool on);
 
     // World and view.
     double m_WorldX, m_WorldY, m_WorldW, m_WorldH;
@@ -306,6 +309,7 @@ private:
     std::unique_ptr<QPainter> m_pPainter;
     QBrush m_BackgroundBrush;
     QPen m_GridPen, m_PointPen, m_LinePen, m_SelectedLinePen, m_SelectedPointPen, m_LabelPen;
+    const QPen* m_pCurrentPen;
     bool m_bSelectionSignalPending;
 
     // Flags.
@@ -322,10 +326,11 @@ private:
     bool m_bMetricsCurrent;
 
     // Content.
-    QList<PointRef> m_Points;
-    QList<LineRef> m_Lines;
+    QVector<PointRef> m_Points;
+    QVector<LineRef> m_Lines;
     GUndoStack m_UndoStack;
     GPointIndex m_PointIndex;
+    QVector<GPoint*> m_FoundPoints;
     bool m_bPointIndexCurrent;
     bool m_bBoxCurrent;
     double m_BoxMinX, m_BoxMinY, m_BoxMaxX, m_BoxMaxY;
@@ -337,7 +342,7 @@ private:
     GPoint m_SelectedPointCopy;
     LineRef m_pSelectedLine;
     GPoint m_RestorePoint;
-    QList<PointRef> m_DragNeighbours;
+    QVector<PointRef> m_DragNeighbours;
     QPoint m_DragReference;
     QPoint m_PressPosition;
     bool m_bDragging;
