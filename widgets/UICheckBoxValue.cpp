@@ -28,6 +28,7 @@ void UICheckBoxValue::Init(QCheckBox* box)
     if (!box)
         return;
     m_bShownState = box->isChecked();
+    NoteVariable();
     connect(box, &QCheckBox::toggled, this, &UICheckBoxValue::checkChanged);
 }
 
@@ -76,6 +77,7 @@ bool UICheckBoxValue::Value_to_GUI()
     if (m_pBox->isChecked() != WantedState())
         m_pBox->toggle();
     m_bShownState = m_pBox->isChecked();
+    NoteVariable();
     return true;
 }
 
@@ -86,10 +88,11 @@ bool UICheckBoxValue::GUI_to_Value()
     const bool on = m_pBox->isChecked();
     // A box the user left as shown is not written back: a plain int of 2
     // shows as on and must not become 1.
-    if (on == m_bShownState)
+    if (on == m_bShownState && !VariableMovedSinceNoted())
         return true;
     Store(on);
     m_bShownState = on;
+    NoteVariable();
     return true;
 }
 
@@ -100,6 +103,7 @@ void UICheckBoxValue::checkChanged(bool on)
     if (Disagrees(on)) {
         Store(on);
         m_bShownState = on;
+        NoteVariable();
         emit valueChanged();
     }
 }

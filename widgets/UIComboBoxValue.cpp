@@ -47,6 +47,7 @@ void UIComboBoxValue::RememberShown()
 {
     m_nShownIndex = m_pBox->currentIndex();
     m_ShownText = m_pBox->currentText();
+    NoteVariable();
 }
 
 void UIComboBoxValue::insertItem(const QString& text, int value)
@@ -170,7 +171,8 @@ bool UIComboBoxValue::GUI_to_Value()
 {
     if (!m_pBox)
         return false;
-    if (m_pBox->currentIndex() == m_nShownIndex && m_pBox->currentText() == m_ShownText)
+    if (m_pBox->currentIndex() == m_nShownIndex && m_pBox->currentText() == m_ShownText
+        && !VariableMovedSinceNoted())
         return true;
     Store();
     return true;

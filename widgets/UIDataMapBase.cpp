@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -456,6 +457,9 @@ void UIDataMapBase::restoreUserData()
         using T = VariableOf<decltype(tag)>;
         *static_cast<T*>(m_pValue) = *static_cast<const T*>(m_pBackup);
     });
+    // The restored value is the binder's own doing: an untouched field must
+    // not write the cancelled entry over it.
+    NoteVariable();
 }
 
 bool UIDataMapBase::userDataHasChanged()
@@ -469,6 +473,60 @@ bool UIDataMapBase::userDataHasChanged()
         changed = Differs(*static_cast<const T*>(m_pValue), *static_cast<const T*>(m_pBackup));
     });
     return changed;
+}
+
+// ---- the variable as last brought into agreement with the widget
+
+void UIDataMapBase::NoteVariable()
+{
+    m_nNotedType = m_pValue ? m_nDataType : TypeNone;
+    switch (m_nNotedType) {
+    case TypeString:
+        m_NotedText = *static_cast<const QString*>(m_pValue);
+        break;
+    case TypeDouble:
+    case TypeSvgCoordinate:
+        m_dNotedNumber = GetDouble();
+        break;
+    case TypeInt:
+        m_nNotedInteger = GetInt();
+        break;
+    case TypeLong:
+        m_nNotedInteger = GetLong();
+        break;
+    case TypeBool:
+        m_nNotedInteger = GetBool() ? 1 : 0;
+        break;
+    default:
+        m_nNotedType = TypeNone;
+        break;
+    }
+}
+
+bool UIDataMapBase::VariableMovedSinceNoted() const
+{
+    if (m_nNotedType == TypeNone || !m_pValue)
+        return false;
+    if (m_nNotedType != m_nDataType)
+        return true;
+    switch (m_nDataType) {
+    case TypeString:
+        return *static_cast<const QString*>(m_pValue) != m_NotedText;
+    case TypeDouble:
+    case TypeSvgCoordinate: {
+        // Bit for bit: any change at all, and a NaN equals itself.
+        const double value = GetDouble();
+        return std::memcmp(&value, &m_dNotedNumber, sizeof value) != 0;
+    }
+    case TypeInt:
+        return GetInt() != m_nNotedInteger;
+    case TypeLong:
+        return GetLong() != m_nNotedInteger;
+    case TypeBool:
+        return (GetBool() ? 1 : 0) != m_nNotedInteger;
+    default:
+        return false;
+    }
 }
 
 // ---- list operations. Each walks a copy, so a binder added meanwhile is

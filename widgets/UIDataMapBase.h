@@ -169,6 +169,16 @@ public:
 signals:
     void valueChanged();
 
+protected:
+    // A binder notes its variable whenever it has brought variable and widget
+    // into agreement (showing, storing, restoring). A field the user left
+    // alone is then written back only when someone else has changed the
+    // variable since: a caller that empties a transient variable after each
+    // write-back gets it filled again, and an untouched field never writes
+    // its rounded text over the value it shows.
+    void NoteVariable();
+    bool VariableMovedSinceNoted() const;
+
 private:
     void Bind(int type, void* value);
     void FreeBackup();
@@ -180,6 +190,10 @@ private:
     int m_nDecimals = 2;
     unsigned int m_nStateMask = 0;
     QValidator* m_pValidator = nullptr; // owned, no Qt parent
+    int m_nNotedType = TypeNone;        // TypeNone: nothing noted
+    QString m_NotedText;
+    double m_dNotedNumber = 0.0;
+    long m_nNotedInteger = 0;
 };
 
 #endif // UIDATAMAPBASE_H

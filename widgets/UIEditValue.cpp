@@ -55,21 +55,24 @@ bool UIEditValue::Value_to_GUI()
     m_bShowing = false;
     // What the edit holds now (it may cut a text to its maximum length).
     m_LastText = m_pEdit->text();
+    NoteVariable();
     return true;
 }
 
-// Stores the edit's text when the user changed it; false when the text was
-// refused.
-bool UIEditValue::TakeText()
+// Stores the edit's text when the user changed it (or, for the form's
+// write-back, when the variable was changed elsewhere since); false when the
+// text was refused.
+bool UIEditValue::TakeText(bool writeBack)
 {
     const QString text = m_pEdit->text();
-    if (text == m_LastText)
+    if (text == m_LastText && !(writeBack && VariableMovedSinceNoted()))
         return true;
     if (!SetString(text)) {
         m_pEdit->setText(m_LastText);
         return false;
     }
     m_LastText = text;
+    NoteVariable();
     return true;
 }
 
@@ -77,7 +80,7 @@ bool UIEditValue::GUI_to_Value()
 {
     if (!m_pEdit)
         return false;
-    return TakeText();
+    return TakeText(true);
 }
 
 void UIEditValue::editLostFocus()
@@ -85,7 +88,7 @@ void UIEditValue::editLostFocus()
     if (!m_pEdit)
         return;
     const QString before = m_LastText;
-    if (TakeText() && m_pEdit->text() != before)
+    if (TakeText(false) && m_pEdit->text() != before)
         emit valueChanged();
 }
 
@@ -111,6 +114,7 @@ void UIEditValue::editValueChanged(const QString& text)
     if (!SetString(text))
         return;
     m_LastText = text;
+    NoteVariable();
     emit valueChanged();
 }
 

@@ -49,7 +49,7 @@ public slots:
 
 private:
     void Init(QLineEdit* edit, bool numeric);
-    bool TakeText();
+    bool TakeText(bool writeBack);
 
     QPointer<QLineEdit> m_pEdit;
     QString m_LastText; // as last shown or taken

@@ -8,6 +8,7 @@ UITextEditValue::UITextEditValue(QWidget* parent, const char* name, QTextEdit* e
 {
     if (edit)
         m_ShownText = edit->toPlainText();
+    NoteVariable();
 }
 
 QWidget* UITextEditValue::focusWidget() const
@@ -25,6 +26,7 @@ bool UITextEditValue::Value_to_GUI()
     // The document may give line ends back differently; what it gives now
     // is what an untouched edit will give at write-back.
     m_ShownText = m_pEdit->toPlainText();
+    NoteVariable();
     return true;
 }
 
@@ -33,9 +35,10 @@ bool UITextEditValue::GUI_to_Value()
     if (!m_pEdit)
         return false;
     const QString text = m_pEdit->toPlainText();
-    if (text == m_ShownText)
+    if (text == m_ShownText && !VariableMovedSinceNoted())
         return true;
     SetString(text);
     m_ShownText = text;
+    NoteVariable();
     return true;
 }

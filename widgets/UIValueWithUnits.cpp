@@ -403,6 +403,7 @@ bool UIValueWithUnits::Value_to_GUI()
     PositionSlider();
     if (index >= 0 && m_pUnits->currentIndex() != index)
         m_pUnits->setCurrentIndex(index);
+    NoteVariable();
     return true;
 }
 
@@ -413,7 +414,7 @@ bool UIValueWithUnits::GUI_to_Value()
     const QString text = m_pEdit->text();
     // A field the user left as the binder showed it is not written back:
     // its text is rounded to the display decimals.
-    if (text == m_ShownText)
+    if (text == m_ShownText && !VariableMovedSinceNoted())
         return true;
     double value = 0.0;
     if (!ParseNumber(text, value)) {
@@ -423,6 +424,7 @@ bool UIValueWithUnits::GUI_to_Value()
     m_dShownValue = value;
     SetDouble(ToStorage(value));
     m_ShownText = text;
+    NoteVariable();
     return true;
 }
 
@@ -447,6 +449,7 @@ void UIValueWithUnits::TakeTypedValue()
         return;
     m_dShownValue = value;
     SetDouble(ToStorage(value));
+    NoteVariable();
     PositionSlider();
     emit valueChanged();
 }
@@ -483,6 +486,7 @@ bool UIValueWithUnits::SetValue(double value)
 void UIValueWithUnits::SendChangeNotification()
 {
     SetDouble(ToStorage(m_dShownValue));
+    NoteVariable();
     emit valueChanged();
 }
 
@@ -616,6 +620,7 @@ void UIValueWithUnits::MoveToSliderPosition(int position)
     m_dShownValue = position * step + SliderOrigin();
     ShowText(FormatShown(m_dShownValue));
     SetDouble(ToStorage(m_dShownValue));
+    NoteVariable();
     emit valueChanged();
 }
 

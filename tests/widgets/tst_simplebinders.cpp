@@ -58,6 +58,8 @@ private slots:
     void editValidatorsPerType();
     void editWorksOnACommaLocale();
     void editWithoutWidget();
+    void editRefillsAVariableEmptiedByItsOwner();
+    void untouchedFieldKeepsARestoredValue();
     void editRecordsUnits();
 
     // combo box
@@ -344,6 +346,72 @@ void tst_SimpleBinders::editWithoutWidget()
     binder.editValueChanged(QStringLiteral("y"));
     QCOMPARE(s, QStringLiteral("x"));
     QVERIFY(!binder.focusWidget());
+}
+
+// The form's delays text: shown empty, the field then filled by the owner,
+// and the text emptied again after every write-back. Each write-back must
+// deliver the field's text, not only the first.
+void tst_SimpleBinders::editRefillsAVariableEmptiedByItsOwner()
+{
+    QString delays;
+    QLineEdit edit;
+    UIEditValue binder(nullptr, "EngineDelays", &edit, &delays);
+    binder.Value_to_GUI();
+    edit.setText(QStringLiteral("3-5-P"));
+    for (int writeBack = 0; writeBack < 3; ++writeBack) {
+        QVERIFY(binder.GUI_to_Value());
+        QCOMPARE(delays, QStringLiteral("3-5-P"));
+        delays.clear();
+    }
+
+    // The same for a number and a combo box whose variable moved elsewhere:
+    // the field is written back as the form's write-back always did.
+    int divisions = 4;
+    QLineEdit divisionsEdit;
+    UIEditValue count(nullptr, "d", &divisionsEdit, &divisions);
+    count.Value_to_GUI();
+    divisions = 0;
+    QVERIFY(count.GUI_to_Value());
+    QCOMPARE(divisions, 4);
+
+    int type = 2;
+    QComboBox box;
+    UIComboBoxValue typeBinder(nullptr, "t", &box, &type);
+    typeBinder.insertItem(QStringLiteral("one"), 1);
+    typeBinder.insertItem(QStringLiteral("two"), 2);
+    typeBinder.Value_to_GUI();
+    type = 7;
+    QVERIFY(typeBinder.GUI_to_Value());
+    QCOMPARE(type, 2);
+}
+
+// Cancel restores the backup; a field the user left since then must not
+// write the cancelled entry back over it.
+void tst_SimpleBinders::untouchedFieldKeepsARestoredValue()
+{
+    QString prefix = QStringLiteral("motor_");
+    QLineEdit edit;
+    UIEditValue binder(nullptr, "prefix", &edit, &prefix);
+    binder.backupUserData();
+    binder.Value_to_GUI();
+    edit.setText(QStringLiteral("typed_"));
+    emit edit.editingFinished();
+    QCOMPARE(prefix, QStringLiteral("typed_"));
+    binder.restoreUserData();
+    QCOMPARE(prefix, QStringLiteral("motor_"));
+    QVERIFY(binder.GUI_to_Value());
+    QCOMPARE(prefix, QStringLiteral("motor_"));
+
+    bool include = false;
+    QCheckBox box;
+    UICheckBoxValue check(nullptr, "incMfg", &box, &include);
+    check.backupUserData();
+    check.Value_to_GUI();
+    box.click();
+    QVERIFY(include);
+    check.restoreUserData();
+    QVERIFY(check.GUI_to_Value());
+    QVERIFY(!include);
 }
 
 void tst_SimpleBinders::editRecordsUnits()
@@ -766,10 +834,12 @@ void tst_SimpleBinders::checkBitMode()
     QCOMPARE(changed.count(), 2);
     box.setChecked(true);
     QCOMPARE(flags, 0x5);
-    // Changed behind the binder's back and written back by the form.
+    // Changed behind the binder's back: the form's write-back gives it the
+    // box's state again.
     flags = 0x1;
     QVERIFY(binder.GUI_to_Value());
-    QCOMPARE(flags, 0x1);
+    QCOMPARE(flags, 0x5);
+    flags = 0x1;
     box.setChecked(false); // the variable already agrees: nothing stored
     QCOMPARE(flags, 0x1);
     QCOMPARE(changed.count(), 3);

@@ -74,6 +74,7 @@ private slots:
     void untouchedRoundTripIsBitIdentical_data();
     void untouchedRoundTripIsBitIdentical();
     void unitChangesNeverDrift();
+    void variableChangedElsewhereIsWrittenBackFromTheField();
     void pendingEditIsTakenBeforeAUnitChange();
     void showingEmitsNoUserSignal();
     void rangeLockClamps();
@@ -369,6 +370,30 @@ void tst_ValueWithUnits::unitChangesNeverDrift()
     QVERIFY(BitIdentical(diameter, 24.0));
 }
 
+// An untouched field stays silent only while the variable still holds what
+// the binder showed; a variable changed elsewhere without being shown again
+// gets the field's value at write-back, as the form always gave it.
+void tst_ValueWithUnits::variableChangedElsewhereIsWrittenBackFromTheField()
+{
+    Field f;
+    double diameter = 24.0;
+    int unit = DIM_MILLIMETERS;
+    UIValueWithUnits binder(nullptr, "d");
+    binder.ConnectUI(&f.label, &f.edit, &f.units);
+    binder.ConnectDimension(&diameter, 0, 4000, &unit);
+    diameter = 0.0;
+    QVERIFY(binder.GUI_to_Value());
+    QCOMPARE(diameter, 24.0);
+
+    // After a restore the field's old entry is not written over it.
+    binder.backupUserData();
+    Type(f.edit, QStringLiteral("30"));
+    QCOMPARE(diameter, 30.0);
+    binder.restoreUserData();
+    QVERIFY(binder.GUI_to_Value());
+    QCOMPARE(diameter, 24.0);
+}
+
 void tst_ValueWithUnits::pendingEditIsTakenBeforeAUnitChange()
 {
     Field f;
@@ -660,13 +685,12 @@ void tst_ValueWithUnits::sliderMovesTheValue()
     QCOMPARE(f.edit.text(), QStringLiteral("15.00"));
     QCOMPARE(spy.count(), 1);
     // The slider's text is the binder's own: nothing to write back.
-    length = 15.5;
     QVERIFY(binder.GUI_to_Value());
-    QCOMPARE(length, 15.5);
+    QCOMPARE(length, 15.0);
     // A unit change moves the slider without storing through it.
     Choose(f.units, 0);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(length, 15.5);
+    QCOMPARE(length, 15.0);
     QCOMPARE(slider.maximum(), int(100 * 0.039370079 / 0.125 + 0.5));
 }
 
