@@ -1,0 +1,538 @@
+// File commands through the running editor: new, open, drop, append, save, save as, the
+// unsaved-changes question, the RASP warning and the window title.
+
+#include "EditorHarness.h"
+
+#include "CEngine.h"
+#include "CEngineDatabase.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kPartialRasp = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n"
+                                "B4 abc 70 3 0.006 0.02 E\n0.2 8\n0.8 0\n"
+                                "C6 18 70 3 0.0108 0.0231 E\n0.1 10\n0.8 0\n";
+
+const QByteArray kVersionedXml =
+    "<engine-database version=\"2.1\">\n<engine-list>\n"
+    "<engine code=\"C6\" mfg=\"Estes\"><data><eng-data t=\"0.1\" f=\"10.\"/>"
+    "<eng-data t=\"0.8\" f=\"0.\"/></data></engine>\n"
+    "</engine-list>\n</engine-database>\n";
+
+const QByteArray kTqm = "1  Engine code    E15\n"
+                        "3  Manufacturer   Tavrel\n"
+                        "7  Diameter (in)  0.945\n"
+                        "8  Length (in)    4.5\n"
+                        "9  Mass units     g\n"
+                        "11  Prop. mass (g) 42.1\n"
+                        "12  Total mass (g) 88.0\n"
+                        "20  Time/Thrust    0.05 25.1\n"
+                        "20  Time/Thrust    0.5 19.0\n"
+                        "20  Time/Thrust    2.8 0\n"
+                        "==========\n";
+
+int motorsIn(const QString& path)
+{
+    CEngineDatabase database(path.toUtf8().constData());
+    if (!database.ReadCurrentFile(false) || !database.GetLastError().isEmpty())
+        return -1;
+    return database.GetEngineCount();
+}
+
+// Opens a file and appends another, so that the working data counts as changed.
+QString openChanged(EditorHarness& h)
+{
+    QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+    if (!h.controller->FileRead(path))
+        return QString();
+    QString other = h.motorFile(QStringLiteral("one.eng"), EditorHarness::raspMotors(1, "Q"));
+    h.controller->FileAppend(other);
+    return path;
+}
+
+// A drag that enters the window and drops there; Qt delivers a drop only to the widget that
+// accepted the drag's entry.
+void drop(MainScreen* window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+    QVERIFY(event.isAccepted());
+}
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openShowsTheFileWithItsFullPathAndAsksNothing()
+    {
+        EditorHarness h;
+        const QString path = h.motorFile(QStringLiteral("three.eng"), EditorHarness::raspMotors(3));
+        h.dialogs.answerFile(path);
+        QVERIFY(h.controller->FileOpen());
+        const DialogCall call = h.dialogs.calls().first();
+        QCOMPARE(call.kind, QStringLiteral("open"));
+        QCOMPARE(call.title, QStringLiteral("Choose an engine file to open"));
+        QCOMPARE(call.text, h.dataRoot + QStringLiteral("DATA"));
+        QCOMPARE(call.filter, QStringLiteral("Engines (*.eng *.ENG *.vxe *.VXE *.tqm *.TQM)"));
+        QVERIFY(!call.hadParent);
+        QCOMPARE(h.dialogs.calls().size(), 1);
+
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+        QCOMPARE(h.motorRows(), 3);
+        QCOMPARE(h.ui().m_EngineTable->currentRow(), 0);
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(h.controller->lastFileOpenPath(), h.files.chopped(1));
+        QString stored;
+        QVERIFY(h.controller->configFile()->ReadItem(QStringLiteral("UI"),
+            QStringLiteral("LastFileOpenPath"), QString(), stored));
+        QCOMPARE(stored, h.files.chopped(1));
+
+        // The next dialog starts in that folder.
+        h.dialogs.answerFile(QString());
+        QVERIFY(!h.controller->FileOpen());
+        QCOMPARE(h.dialogs.last().text, h.files.chopped(1));
+    }
+
+    void openAfterAChangeAsksAndCancelKeepsTheFileButRemembersTheFolder()
+    {
+        EditorHarness h;
+        const QString path = openChanged(h);
+        const QString elsewhere = h.dataRoot + QStringLiteral("other/five.eng");
+        EditorHarness::writeFile(elsewhere, EditorHarness::raspMotors(5));
+        h.dialogs.answerFile(elsewhere);
+        h.dialogs.answerButton(QMessageBox::Cancel);
+        QVERIFY(!h.controller->FileOpen());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QCOMPARE(h.motorRows(), 3);
+        QVERIFY(h.controller->isModified());
+        QCOMPARE(h.controller->lastFileOpenPath(), h.dataRoot + QStringLiteral("other"));
+    }
+
+    void openAnsweredNoDropsTheChanges()
+    {
+        EditorHarness h;
+        const QString path = openChanged(h);
+        h.dialogs.answerFile(path);
+        h.dialogs.answerButton(QMessageBox::No);
+        QVERIFY(h.controller->FileOpen());
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(EditorHarness::readFile(path), EditorHarness::raspMotors(2));
+    }
+
+    void anEditStillInTheFormCountsAsAChange()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(!h.controller->isModified());
+        h.ui().engCodeEdit->setText(QStringLiteral("Z9"));
+        QVERIFY(!h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(h.motorRows(), 2);
+        // Cancelled: the edit is still there and still counts.
+        QVERIFY(h.controller->isModified());
+    }
+
+    void fileThatFailsToReadLeavesNoWorkingFile()
+    {
+        EditorHarness h;
+        openChanged(h);
+        QString bad = h.motorFile(QStringLiteral("bad.vxe"), "<engine-database><engine-list>");
+        h.dialogs.answerButton(QMessageBox::No);
+        QVERIFY(!h.controller->FileRead(bad));
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("information"));
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QVERIFY(!h.dialogs.last().hadParent);
+        QVERIFY(!h.controller->workingDatabase());
+        QVERIFY(!h.controller->referenceDatabase());
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - Untitled"));
+        QCOMPARE(h.motorRows(), 0);
+
+        // Save and Save As do nothing without a working file.
+        const int calls = h.dialogs.calls().size();
+        QVERIFY(!h.controller->FileSave());
+        QVERIFY(!h.controller->FileSaveAs());
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.calls().size(), calls);
+    }
+
+    void readThatStoppedAtABadEntryIsWarnedAbout()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("partial.eng"), kPartialRasp);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.motorRows(), 1);
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QVERIFY(h.dialogs.last().text.contains(path));
+        QVERIFY(h.dialogs.last().text.contains(QStringLiteral("Line 4")));
+        QVERIFY(!h.controller->isModified());
+
+        // The same in Append: the motors before the fault come in, with the warning.
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileAppend(path));
+        QCOMPARE(h.motorRows(), 2);
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+    }
+
+    void readOrSaveLeavesTheDataUnchanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("RASP") << "m.eng" << EditorHarness::raspMotors(2);
+        QTest::newRow("XML with a version") << "m.vxe" << kVersionedXml;
+        QTest::newRow("fixed-column") << "m.tqm" << kTqm;
+        QTest::newRow("RASP stopped at a bad entry") << "m.eng" << kPartialRasp;
+    }
+
+    void readOrSaveLeavesTheDataUnchanged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        EditorHarness h;
+        QString path = h.motorFile(name, bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(!h.controller->isModified());
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+    }
+
+    void newOnAChangedFileAnsweredNo()
+    {
+        EditorHarness h;
+        openChanged(h);
+        h.dialogs.answerButton(QMessageBox::No);
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.motorRows(), 0);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - Untitled"));
+        QVERIFY(h.controller->workingDatabase()->IsUntitled());
+        QVERIFY(!h.controller->isModified());
+        // A second New asks nothing.
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+    }
+
+    void newAtStartChangesNothing()
+    {
+        EditorHarness h;
+        QVERIFY(h.controller->FileNew());
+        QVERIFY(!h.controller->workingDatabase());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+    }
+
+    void yesWhoseSaveDoesNotHappenStopsTheCommand()
+    {
+        EditorHarness h;
+        // A fixed-column file has no writer: its Save goes to Save As, cancelled here.
+        QString path = h.motorFile(QStringLiteral("m.tqm"), kTqm);
+        QVERIFY(h.controller->FileRead(path));
+        QString other = h.motorFile(QStringLiteral("one.eng"), EditorHarness::raspMotors(1));
+        QVERIFY(h.controller->FileAppend(other));
+        h.dialogs.answerButton(QMessageBox::Yes);
+        QVERIFY(!h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(h.controller->isModified());
+        QCOMPARE(EditorHarness::readFile(path), kTqm);
+    }
+
+    void yesSavesAndTheCommandGoesOn()
+    {
+        EditorHarness h;
+        const QString path = openChanged(h);
+        h.dialogs.answerButton(QMessageBox::Yes);
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(motorsIn(path), 3);
+        QCOMPARE(h.motorRows(), 0);
+    }
+
+    void dropOpensTheFirstLocalFileAfterTheDrop()
+    {
+        EditorHarness h;
+        const QString first = h.motorFile(QStringLiteral("first.eng"), EditorHarness::raspMotors(2));
+        const QString second = h.motorFile(QStringLiteral("second.eng"), EditorHarness::raspMotors(3));
+        drop(h.window.get(), {QUrl(QStringLiteral("https://example.org/x.eng")),
+                              QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        QVERIFY(!h.controller->workingDatabase());
+        QTRY_VERIFY(h.controller->workingDatabase());
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, first);
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(h.controller->lastFileOpenPath().isEmpty());
+    }
+
+    void dropOnAChangedFileAsksOnlyAfterTheDrop()
+    {
+        EditorHarness h;
+        openChanged(h);
+        const QString other = h.motorFile(QStringLiteral("other.eng"), EditorHarness::raspMotors(4));
+        h.dialogs.answerButton(QMessageBox::No);
+        drop(h.window.get(), {QUrl::fromLocalFile(other)});
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+        QTRY_COMPARE(h.motorRows(), 4);
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+    }
+
+    void aNameNoReaderTakesIsRefusedAndTheOpenFileKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text file") << "notes.txt";
+        QTest::newRow("mixed-case ending") << "motors.Eng";
+    }
+
+    void aNameNoReaderTakesIsRefusedAndTheOpenFileKept()
+    {
+        QFETCH(QString, name);
+        EditorHarness h;
+        const QString path = openChanged(h);
+        const QString refused = h.motorFile(name, EditorHarness::raspMotors(1));
+        drop(h.window.get(), {QUrl::fromLocalFile(refused)});
+        QTRY_COMPARE(h.dialogs.count(QStringLiteral("information")), 1);
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QVERIFY(h.dialogs.last().text.contains(refused));
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QCOMPARE(h.motorRows(), 3);
+        QVERIFY(h.controller->isModified());
+    }
+
+    void appendWithoutAFileDoesNothingButRemembersTheFolder()
+    {
+        EditorHarness h;
+        const QString path = h.motorFile(QStringLiteral("three.eng"), EditorHarness::raspMotors(3));
+        h.dialogs.answerFile(path);
+        QVERIFY(!h.controller->FileAppend());
+        QCOMPARE(h.dialogs.calls().size(), 1);
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Choose an engine file to append"));
+        QVERIFY(!h.controller->workingDatabase());
+        QCOMPARE(h.controller->lastFileOpenPath(), h.files.chopped(1));
+    }
+
+    void appendAddsRowsKeepsSelectionAndCountsAsChanged()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        h.ui().m_EngineTable->setCurrentCell(1, 0);
+        const QString three = h.motorFile(QStringLiteral("three.eng"), EditorHarness::raspMotors(3, "Q"));
+        h.dialogs.answerFile(three);
+        QVERIFY(h.controller->FileAppend());
+        QCOMPARE(h.motorRows(), 5);
+        QCOMPARE(h.controller->workingDatabase()->GetEngineCount(), 5);
+        QCOMPARE(h.ui().m_EngineTable->currentRow(), 1);
+        QCOMPARE(h.ui().m_EngineTable->item(4, 0)->text(), QStringLiteral("C3"));
+        QCOMPARE(h.controller->workingDatabase()->GetEngineList().at(4)->GetMfg(), QStringLiteral("Q"));
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+        QVERIFY(h.controller->isModified());
+        QCOMPARE(h.controller->referenceDatabase()->GetEngineCount(), 2);
+    }
+
+    void appendOfAFileThatFailsChangesNothing()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QString missing = h.files + QStringLiteral("missing.eng");
+        QVERIFY(!h.controller->FileAppend(missing));
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("information"));
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(!h.controller->isModified());
+    }
+
+    void saveWritesTheFileAndCountsAsSaved()
+    {
+        EditorHarness h;
+        const QString path = openChanged(h);
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(motorsIn(path), 3);
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+    }
+
+    void saveThatFailsShowsTheReasonAndStaysChanged()
+    {
+        EditorHarness h;
+        const QString folder = h.files + QStringLiteral("gone/");
+        QString path = h.motorFile(QStringLiteral("gone/two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QString other = h.motorFile(QStringLiteral("one.eng"), EditorHarness::raspMotors(1));
+        QVERIFY(h.controller->FileAppend(other));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(!h.controller->FileSave());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("critical"));
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QCOMPARE(h.dialogs.last().parent.data(), h.window.get());
+        QVERIFY(h.dialogs.last().text.contains(path));
+        QVERIFY(h.controller->isModified());
+    }
+
+    void saveOfAFixedColumnFileGoesToSaveAs()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.tqm"), kTqm);
+        QVERIFY(h.controller->FileRead(path));
+        h.dialogs.answerFile(h.files + QStringLiteral("converted"), QStringLiteral("Vexalon (*.vxe)"));
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(motorsIn(h.files + QStringLiteral("converted.vxe")), 1);
+        QCOMPARE(EditorHarness::readFile(path), kTqm);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1converted.vxe").arg(h.files));
+        QVERIFY(!h.controller->isModified());
+    }
+
+    void saveAsNamesTheFileByTheChosenFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("saved");
+
+        const QString rasp = QStringLiteral("RASP (*.eng)");
+        const QString xml = QStringLiteral("Vexalon (*.vxe)");
+        const int none = QMessageBox::NoButton;
+        QTest::newRow("RASP, no ending") << rasp << "out" << "" << none << "out.eng" << true;
+        QTest::newRow("XML, other ending replaced") << xml << "out.txt" << "" << none << "out.vxe" << true;
+        QTest::newRow("RASP replaces .vxe") << rasp << "out.vxe" << "" << none << "out.eng" << true;
+        QTest::newRow("dotted folder, no ending") << rasp << "v1.2/out" << "" << none << "v1.2/out.eng" << true;
+        QTest::newRow("dotted folder, XML") << xml << "v1.2/out.a" << "" << none << "v1.2/out.vxe" << true;
+        QTest::newRow("no filter keeps the name") << "" << "out.vxe" << "" << none << "out.vxe" << true;
+        QTest::newRow("existing, Yes") << rasp << "old.eng" << "old.eng" << int(QMessageBox::Yes) << "old.eng" << true;
+        QTest::newRow("existing, No") << rasp << "old.eng" << "old.eng" << int(QMessageBox::No) << "" << false;
+        QTest::newRow("existing, Cancel") << xml << "old.vxe" << "old.vxe" << int(QMessageBox::Cancel) << "" << false;
+        QTest::newRow("existing once the ending is added") << rasp << "old" << "old.eng" << int(QMessageBox::No) << "" << false;
+    }
+
+    void saveAsNamesTheFileByTheChosenFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(int, answer);
+        QFETCH(QString, written);
+        QFETCH(bool, saved);
+
+        EditorHarness h;
+        const QString path = openChanged(h);
+        QDir().mkpath(h.files + QStringLiteral("v1.2"));
+        const QByteArray old = "old content\n";
+        if (!existing.isEmpty())
+            EditorHarness::writeFile(h.files + existing, old);
+
+        h.dialogs.answerFile(h.files + typed, filter);
+        if (answer != QMessageBox::NoButton)
+            h.dialogs.answerButton(QMessageBox::StandardButton(answer));
+        QCOMPARE(h.controller->FileSaveAs(), saved);
+
+        const DialogCall call = h.dialogs.calls().first();
+        QCOMPARE(call.kind, QStringLiteral("save"));
+        QCOMPARE(call.title, QStringLiteral("Save the engine file"));
+        QCOMPARE(call.filter, QStringLiteral("RASP (*.eng);;Vexalon (*.vxe)"));
+        QCOMPARE(call.parent.data(), h.window.get());
+        QVERIFY(call.options & QFileDialog::DontConfirmOverwrite);
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), existing.isEmpty() ? 0 : 1);
+        if (!existing.isEmpty()) {
+            QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix Save As"));
+            QCOMPARE(h.dialogs.last().text,
+                     QStringLiteral("The file: %1.\nAlready exisits, do you want to replace it ?")
+                         .arg(h.files + existing));
+            QCOMPARE(h.dialogs.last().parent.data(), h.window.get());
+        }
+
+        if (saved) {
+            const QString target = h.files + written;
+            QCOMPARE(motorsIn(target), 3);
+            QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(target));
+            QVERIFY(!h.controller->isModified());
+            QCOMPARE(h.controller->lastFileSaveAsPath(), QFileInfo(target).absolutePath());
+            QString stored;
+            QVERIFY(h.controller->configFile()->ReadItem(QStringLiteral("UI"),
+                QStringLiteral("LastFileSaveAsPath"), QString(), stored));
+            QCOMPARE(stored, QFileInfo(target).absolutePath());
+        } else {
+            QCOMPARE(EditorHarness::readFile(h.files + existing), old);
+            QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+            QVERIFY(h.controller->isModified());
+        }
+    }
+
+    void saveAsThatFailsKeepsTheOldName()
+    {
+        EditorHarness h;
+        const QString path = openChanged(h);
+        h.dialogs.answerFile(h.files + QStringLiteral("no/such/folder/x"), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(!h.controller->FileSaveAs());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("warning"));
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+    }
+
+    void raspSaveWarnsAboutDataItCannotCarry_data()
+    {
+        QTest::addColumn<QByteArray>("engines");
+        QTest::addColumn<QString>("start");
+        const QByteArray plain = "<engine code=\"D7\"><data><eng-data t=\"0.1\" f=\"10.\"/>"
+                                 "<eng-data t=\"0.8\" f=\"0.\"/></data></engine>";
+        const QByteArray typed = "<engine code=\"C6\" Type=\"single-use\"><data>"
+                                 "<eng-data t=\"0.1\" f=\"10.\"/><eng-data t=\"0.8\" f=\"0.\"/>"
+                                 "</data></engine>";
+        QTest::newRow("one of two") << typed + plain
+                                    << "<p>1 out of 2 engines in this file contain data that is not supported by the RASP/wRASP file format.";
+        QTest::newRow("all") << typed + typed
+                             << "<p>All of the engines in this file contain data that is not supported by the RASP/wRASP file format.";
+        QTest::newRow("none") << plain + plain << "";
+    }
+
+    void raspSaveWarnsAboutDataItCannotCarry()
+    {
+        QFETCH(QByteArray, engines);
+        QFETCH(QString, start);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.vxe"),
+            "<engine-database><engine-list>" + engines + "</engine-list></engine-database>");
+        QVERIFY(h.controller->FileRead(path));
+        h.dialogs.answerFile(h.files + QStringLiteral("m"), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(h.controller->FileSaveAs());
+        QCOMPARE(motorsIn(h.files + QStringLiteral("m.eng")), 2);
+        if (start.isEmpty()) {
+            QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 0);
+            return;
+        }
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        const DialogCall call = h.dialogs.last();
+        QCOMPARE(call.title, QStringLiteral("Brennix"));
+        QCOMPARE(call.parent.data(), h.window.get());
+        QVERIFY2(call.text.startsWith(start), qPrintable(call.text));
+        QVERIFY(call.text.endsWith(QStringLiteral(
+            "The following features cannot be saved in this format:<br><ul><li>Custom mass burn "
+            "curves.</li><li>Custom CG curves.</li><li>More than 64 time,thrust data pairs.</li>"
+            "<li>Nozzle throat diameter or nozzle exit diameter specified.</li><li>Engine type "
+            "other than \"Unspecified\"</li></ul><br><br>If you wish to retain this data you need "
+            "to save this engine data file in the Vexalon (.vxe) format.</p>")));
+
+        // File > Save of the RASP file warns again, and still writes.
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+    }
+};
+
+BRENNIX_EDITOR_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
