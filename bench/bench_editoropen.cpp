@@ -5,6 +5,7 @@
 //
 // Runs on the offscreen platform unless a platform is chosen, with a throw-away data root.
 
+#include "AppUtils.h"
 #include "BrennixApp.h"
 #include "BrennixController.h"
 #include "CEngineDatabase.h"
@@ -71,6 +72,29 @@ double openInEditor(BrennixController& controller, MainScreen& window, const QSt
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Where the rest of an open goes, step by step on the open file.
+void printBreakdown(BrennixController& controller)
+{
+    CEngineDatabase* working = controller.workingDatabase();
+    QElapsedTimer timer;
+    timer.start();
+    CEngineDatabase reference;
+    working->Clone(&reference);
+    const double cloneMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    const bool identical = working->IsIdentical(reference);
+    const double compareMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    controller.LoadEngineSelectorList();
+    const double listMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    controller.SelectEngineByDatabaseIndex(0);
+    const double showMs = timer.nsecsElapsed() / 1e6;
+    std::printf("  steps: reference copy %.1f ms, unchanged test %.1f ms (%s), motor list %.1f ms, "
+                "first motor shown %.1f ms\n",
+                cloneMs, compareMs, identical ? "identical" : "differs", listMs, showMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,17 +104,17 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
 
-    auto controller = std::make_unique<BrennixController>();
-    auto application = std::make_unique<BrennixApp>(argc, argv, controller.get());
+    // No open requests arrive here, so the application needs no controller.
+    BrennixApp application(argc, argv, nullptr);
     BrennixApp::setApplicationNames();
-    // Nobody answers boxes here: the record database reports to the log only.
+    // Nobody answers boxes here: the record database reports on stderr only.
     CVXDatabase::SetMessageBoxHook([](bool, const QString& text, int b0, int, int) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return b0;
     });
-    controller->LoadConfigurationData(nullptr);
 
-    const QString dataRoot = controller->dataRootPath();
+    QString dataRoot;
+    AppUtils::SetupDataRootPath(dataRoot);
     QDir().mkpath(dataRoot + QStringLiteral("DATA"));
     QFile vendors(dataRoot + QStringLiteral("DATA/EngineVendors.dat"));
     if (vendors.open(QIODevice::WriteOnly))
@@ -103,24 +127,31 @@ int main(int argc, char** argv)
         return 1;
     file.close();
 
-    auto window = std::make_unique<MainScreen>(nullptr, nullptr, Qt::WindowFlags());
-    BrennixApp::showMainWindow(*controller, application.get(), *window);
-
     double bestRead = 1e300;
     double bestOpen = 1e300;
+    double bestReopen = 1e300;
     for (int run = 0; run < kRuns; ++run) {
         bestRead = std::min(bestRead, readOnly(path));
+        // A fresh editor each run, as after start-up: the open into the empty window, then the
+        // same file opened again over it (unchanged, so nothing is asked).
+        auto controller = std::make_unique<BrennixController>();
+        controller->LoadConfigurationData(nullptr);
+        auto window = std::make_unique<MainScreen>(nullptr, nullptr, Qt::WindowFlags());
+        BrennixApp::showMainWindow(*controller, &application, *window);
+        QCoreApplication::processEvents();
         bestOpen = std::min(bestOpen, openInEditor(*controller, *window, path));
+        bestReopen = std::min(bestReopen, openInEditor(*controller, *window, path));
+        if (run == kRuns - 1) {
+            std::printf("RASP file of %d motors (%lld bytes), best of %d runs:\n", kMotors,
+                        static_cast<long long>(QFileInfo(path).size()), kRuns);
+            std::printf("  motor database read:                        %6.1f ms\n", bestRead);
+            std::printf("  editor open after start (read, list, show): %6.1f ms, read %.0f %%\n",
+                        bestOpen, 100.0 * bestRead / bestOpen);
+            std::printf("  the same file opened again over it:         %6.1f ms\n", bestReopen);
+            printBreakdown(*controller);
+        }
+        controller->ReleaseWindowObjects();
+        window.reset();
     }
-    std::printf("RASP file of %d motors (%lld bytes), best of %d runs:\n", kMotors,
-                static_cast<long long>(QFileInfo(path).size()), kRuns);
-    std::printf("  motor database read:           %8.1f ms\n", bestRead);
-    std::printf("  editor open (read, list, show): %8.1f ms\n", bestOpen);
-    std::printf("  share of the open in the read:  %8.0f %%\n", 100.0 * bestRead / bestOpen);
-
-    controller->ReleaseWindowObjects();
-    window.reset();
-    application.reset();
-    controller.reset();
     return 0;
 }
