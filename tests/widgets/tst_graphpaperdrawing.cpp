@@ -27,6 +27,7 @@ private slots:
     void viewOfZeroWidthGivesOnePixelPerUnit();
     void pointMarkerOutlinesItsPickBox();
     void linesAreDrawnOverPointMarkers();
+    void gridIsDrawnOverTheTexts();
     void gridIsAnchoredAtWorldZero_data();
     void gridIsAnchoredAtWorldZero();
     void gridStepZeroDrawsNoGrid();
@@ -214,6 +215,26 @@ void tst_GraphPaperDrawing::linesAreDrawnOverPointMarkers()
     QCOMPARE(image.pixelColor(24, 96), kPoint);
     QCOMPARE(image.pixelColor(100, 30), kGrid);
     QCOMPARE(image.pixelColor(100, 0), kGrid);
+}
+
+void tst_GraphPaperDrawing::gridIsDrawnOverTheTexts()
+{
+    GraphPaper graph;
+    plainGraph(graph);
+    graph.SetTitle("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    QVERIFY(showAndWait(graph));
+    graph.SetGridSize(10.0);
+    setWorldAndView(graph, 0, 0, 100, 100);
+    const QImage image = graph.grab().toImage();
+    const int textRow = QFontMetrics(graph.m_Style.fontGridLabel).ascent() - 2;
+    // The title is there, in the label colour, and the vertical grid lines
+    // every 20 pixels run through it.
+    bool textSeen = false;
+    for (int x = 0; x < kSide && !textSeen; ++x)
+        textSeen = image.pixelColor(x, textRow) == kGridLabel;
+    QVERIFY(textSeen);
+    for (int x = 20; x < kSide; x += 20)
+        QCOMPARE(image.pixelColor(x, textRow), kGrid);
 }
 
 void tst_GraphPaperDrawing::gridIsAnchoredAtWorldZero_data()

@@ -124,6 +124,10 @@ void tst_GraphPaperEditing::clickNotifications()
     QFETCH(QList<int>, codes);
     GraphPaper graph;
     vShape(graph);
+    // Between pixel centres, with automatic move on: a click that moved it
+    // would snap it to the pixel at (50, 50).
+    graph.AddPoint(50, 50)->Set(50.2, 49.8, true);
+    graph.SetAutoMovePoint(true);
     QVERIFY(showAndWait(graph));
     graph.RefreshGraph(true);
     graph.SetEditMode(mode);
@@ -140,8 +144,9 @@ void tst_GraphPaperEditing::clickNotifications()
     QCOMPARE(moved.count(), 0);
     QVERIFY(!graph.IsDragging());
     QCOMPARE(graph.GetPointCount(), 3);
-    QCOMPARE(graph.GetPoint(1)->x, 50.0);
-    QCOMPARE(graph.GetPoint(1)->y, 50.0);
+    QCOMPARE(graph.GetPoint(1)->x, 50.2);
+    QCOMPARE(graph.GetPoint(1)->y, 49.8);
+    QCOMPARE(graph.GetUndoCount(), 0);
     if (codes.contains(8)) {
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.at(0).at(0).toInt(), 1);
