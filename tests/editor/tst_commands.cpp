@@ -261,6 +261,12 @@ void tst_Commands::splitLeavesFilesOnDisk()
         editor.seam.answerForm([&, answer](QDialog* dialog) {
             asked << static_cast<CReplaceFilesDlg*>(dialog)->ui.nameEdit->text();
             dialog->show();
+            // Pictures to look at, when asked for: the question over the split's progress.
+            const QString shots = qEnvironmentVariable("BRENNIX_SCREENSHOTS");
+            if (!shots.isEmpty() && dialog->parentWidget()) {
+                dialog->parentWidget()->grab().save(shots + QStringLiteral("/splitprogress.png"));
+                dialog->grab().save(shots + QStringLiteral("/splitquestion.png"));
+            }
             if (answer == QLatin1String("escape"))
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else if (answer == QLatin1String("close"))
