@@ -342,11 +342,16 @@ bool BrennixController::FileSaveAs()
 {
     if (!m_pEngineDatabase)
         return false;
+    // The dialog starts in the open file's folder, or for an untitled file in the folder last
+    // saved into.
+    const QString& current = m_pEngineDatabase->m_DatabaseName;
+    const QString start = current.contains(QLatin1Char('/')) ? QFileInfo(current).path()
+                                                             : usableFolder(m_LastFileSaveAsPath);
     QString selectedFilter;
     // The overwrite question is asked below, once the ending is in place: Qt's own would check
     // the name as typed.
     QString name = DialogSeam::current().getSaveFileName(m_pMainWindow,
-        tr("Save the engine file"), usableFolder(m_LastFileSaveAsPath),
+        tr("Save the engine file"), start,
         tr("RASP (*.eng);;Vexalon (*.vxe)"), &selectedFilter, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return false;

@@ -472,6 +472,23 @@ private slots:
         }
     }
 
+    void saveAsStartsInTheOpenFilesFolderOrTheLastOneSavedInto()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("sub/two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(!h.controller->FileSaveAs());
+        QCOMPARE(h.dialogs.last().text, h.files + QStringLiteral("sub"));
+
+        h.dialogs.answerFile(h.files + QStringLiteral("kept"), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(h.controller->FileSaveAs());
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+        QVERIFY(!h.controller->FileSaveAs());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("save"));
+        QCOMPARE(h.dialogs.last().text, h.files.chopped(1));
+    }
+
     void saveAsThatFailsKeepsTheOldName()
     {
         EditorHarness h;
