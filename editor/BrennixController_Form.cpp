@@ -1,0 +1,511 @@
+// The motor list and the motor form: filling the list, moving motors between the database and
+// the working motor as the selection changes, the binders of the form, the manufacturer box,
+// adding and deleting motors and the form's enabled state.
+
+#include "BrennixController.h"
+
+#include "CEngine.h"
+#include "CEngineDatabase.h"
+#include "CEngine_Preferences.h"
+#include "DialogSeam.h"
+#include "GraphPaper.h"
+#include "MainScreen.h"
+#include "UICheckBoxValue.h"
+#include "UIComboBoxValue.h"
+#include "UIEditValue.h"
+#include "UITextEditValue.h"
+#include "UIValueWithUnits.h"
+#include "unitslib.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+namespace {
+
+// The stored delay that marks a plugged motor, and how the form shows it.
+const QString kPluggedDelay = QStringLiteral("1000");
+const QString kPluggedText = QStringLiteral("P");
+
+// Shows a stored delays text: every delay of exactly 1000 s reads "P".
+QString delaysForDisplay(const QString& stored)
+{
+    QStringList parts = stored.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    for (QString& part : parts) {
+        if (part.trimmed() == kPluggedDelay)
+            part = kPluggedText;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+// The words a user may type for a plugged motor become the stored delay 1000.
+QString delaysForStorage(QString typed)
+{
+    static const char* const words[] = { "Plugged", "P", "None", "N" };
+    for (const char* word : words)
+        typed.replace(QLatin1String(word), kPluggedDelay, Qt::CaseInsensitive);
+    return typed;
+}
+
+} // namespace
+
+void* BrennixController::engineElement(const char* name) const
+{
+    if (!m_pCurrentEngine)
+        return nullptr;
+    return m_pCurrentEngine->GetElementPointer(m_pCurrentEngine->GetElementIndex(name));
+}
+
+template <typename Binder>
+Binder* BrennixController::addMainBinder(Binder* binder, const char* name)
+{
+    binder->setObjectName(QString::fromLatin1(name));
+    m_MainBinders.append(binder);
+    return binder;
+}
+
+UIValueWithUnits* BrennixController::addUnitsBinder(const char* name, QLabel* label,
+    QLineEdit* edit, QComboBox* units, const char* element, int quantity, double max,
+    int* displayUnits, const QString& suffix)
+{
+    auto* binder = addMainBinder(new UIValueWithUnits(nullptr, name), name);
+    if (!suffix.isEmpty())
+        binder->SetUnitNameSuffix(suffix);
+    binder->ConnectUI(label, edit, units, nullptr);
+    auto* value = static_cast<double*>(engineElement(element));
+    switch (quantity) {
+    case UnitsMass:
+        binder->ConnectMass(value, 0.0, max, displayUnits);
+        break;
+    case UnitsForce:
+        binder->ConnectForce(value, 0.0, max, displayUnits);
+        break;
+    default:
+        binder->ConnectDimension(value, 0.0, max, displayUnits);
+        break;
+    }
+    return binder;
+}
+
+bool BrennixController::ConnectDataValidators()
+{
+    if (!m_pMainWindow || !m_pCurrentEngine)
+        return true;
+    makeCurveColoursVisible();
+    Ui::MainScreen_gui& ui = m_pMainWindow->ui;
+    CEngine_Preferences& units = *m_pEnginePreferences;
+
+    auto* mfg = addMainBinder(new UIComboBoxValue(nullptr, "EngineMfg", ui.engMfgCombo,
+        static_cast<QString*>(engineElement("mfg"))), "EngineMfg");
+    loadManufacturerCombo(mfg);
+
+    // The motor keeps its type as an enumerated attribute whose has-value flag counts in the
+    // unsaved-changes test: the box edits a plain copy that reaches the motor only when the
+    // user chose another type.
+    auto* type = addMainBinder(new UIComboBoxValue(nullptr, "EngineType", ui.engTypeCombo,
+        &m_nEngineTypeProxy, false), "EngineType");
+    type->insertItem(tr("Unspecified"), 1);
+    type->insertItem(tr("Single use"), 2);
+    type->insertItem(tr("Reloadable"), 3);
+    type->insertItem(tr("Hybrid"), 4);
+
+    addMainBinder(new UIEditValue(nullptr, "EngineCode", ui.engCodeEdit,
+        static_cast<QString*>(engineElement("code"))), "EngineCode");
+    addMainBinder(new UIEditValue(nullptr, "EngineDelays", ui.ejectionEdit, &m_DelaysText),
+        "EngineDelays");
+
+    addUnitsBinder("EngingDiameter", ui.diameterLabel, ui.diameterEdit, ui.diameterUnits, "dia",
+        UnitsDimension, 4000.0, &units.m_nDiameterUnits);
+    UIValueWithUnits* length = addUnitsBinder("EngineLength", ui.lengthLabel, ui.lengthEdit,
+        ui.lengthUnits, "len", UnitsDimension, 8000.0, &units.m_nLengthUnits);
+    connect(length, &UIDataMapBase::valueChanged, this,
+        static_cast<void (BrennixController::*)()>(&BrennixController::autoCalcCGChanged));
+    addUnitsBinder("EngineInitWt", ui.initWtLabel, ui.initWtEdit, ui.initWtUnits, "initWt",
+        UnitsMass, 4000.0, &units.m_nInitMassUnits);
+    addUnitsBinder("EnginePropWt", ui.propWtLabel, ui.propWtEdit, ui.propWtUnits, "propWt",
+        UnitsMass, 9000.0, &units.m_nPropMassUnits);
+    addUnitsBinder("ThroatD", ui.engThroatDiaLabel, ui.engThroatDiaEdit, ui.engThroatDiaUnits,
+        "throatDia", UnitsDimension, 8000.0, &units.m_nThroatDiaUnits);
+    addUnitsBinder("ExitD", ui.engExitDiaLabel, ui.engExitDiaEdit, ui.engExitDiaUnits, "exitDia",
+        UnitsDimension, 8000.0, &units.m_nExitDiaUnits);
+
+    addMainBinder(new UITextEditValue(nullptr, "EngineComments", ui.commentsEdit,
+        static_cast<QString*>(engineElement("comments"))), "EngineComments");
+
+    addUnitsBinder("EngineAvgThrust", ui.avgThrustLabel, ui.avgThrustEdit, ui.avgThrustUnits,
+        "avgThrust", UnitsForce, 4000.0, &units.m_nAvgThrustUnits);
+    addUnitsBinder("EnginePeakThrust", ui.peakThrustLabel, ui.peakThrustEdit, ui.peakThrustUnits,
+        "peakThrust", UnitsForce, 4000.0, &units.m_nPeakThrustUnits);
+    // Force units with the suffix read as impulse units (N-S, Lbf.-S).
+    addUnitsBinder("EngineTotalImulse", ui.totImpulseLabel, ui.totImpulseEdit,
+        ui.totalImpulseUnits, "Itot", UnitsForce, 4000.0, &units.m_nTotalImpulseUnits,
+        QStringLiteral("-S"));
+
+    addMainBinder(new UIEditValue(nullptr, "EngineBurnTime", ui.burnTimeEdit,
+        static_cast<double*>(engineElement("burn-time"))), "EngineBurnTime");
+    addMainBinder(new UIEditValue(nullptr, "EngineMassFraction", ui.massFractionEdit,
+        static_cast<double*>(engineElement("massFrac"))), "EngineMassFraction");
+    addMainBinder(new UIEditValue(nullptr, "EngineISP", ui.ispEdit,
+        static_cast<double*>(engineElement("Isp"))), "EngineISP");
+
+    m_pAutoMassBinder = addMainBinder(new UICheckBoxValue(nullptr, "advAutoCalcMassCurve",
+        ui.autoCalcMassCurve, static_cast<bool*>(engineElement("auto-calc-mass"))),
+        "advAutoCalcMassCurve");
+    connect(m_pAutoMassBinder, &UIDataMapBase::valueChanged, this,
+        &BrennixController::autoCalcMassChanged);
+
+    auto* massUnits = addMainBinder(new UIComboBoxValue(nullptr, "massUnits", ui.massUnits,
+        &m_nMassCurveUnits, false), "massUnits");
+    fillUnitBox(massUnits, UnitsMass);
+    m_pMassUnitsBinder = massUnits;
+    connect(massUnits, &UIDataMapBase::valueChanged, this,
+        &BrennixController::massCurveUnitsChanged);
+
+    m_pAutoCGBinder = addMainBinder(new UICheckBoxValue(nullptr, "advAutoCalcCGCurve",
+        ui.autoCalcCGCurve, static_cast<bool*>(engineElement("auto-calc-cg"))),
+        "advAutoCalcCGCurve");
+    connect(m_pAutoCGBinder, &UIDataMapBase::valueChanged, this,
+        static_cast<void (BrennixController::*)()>(&BrennixController::autoCalcCGChanged));
+
+    auto* cgUnits = addMainBinder(new UIComboBoxValue(nullptr, "cgUnits", ui.cgUnits,
+        &m_nCGCurveUnits, false), "cgUnits");
+    fillUnitBox(cgUnits, UnitsDimension);
+    m_pCGUnitsBinder = cgUnits;
+    connect(cgUnits, &UIDataMapBase::valueChanged, this, &BrennixController::cgCurveUnitsChanged);
+    return true;
+}
+
+void BrennixController::fillUnitBox(UIComboBoxValue* box, int quantity)
+{
+    // Each item's value is the unit code, so centimetres is 6 wherever it stands in the box.
+    QVector<int> codes;
+    QString (*name)(int) = nullptr;
+    switch (quantity) {
+    case UnitsMass:
+        codes = { 0, 1, 2, 3 };
+        name = [](int code) { QString text; return GetMassName(text, code, true); };
+        break;
+    case UnitsForce:
+        codes = { 0, 1 };
+        name = [](int code) { QString text; return GetForceName(text, code, true); };
+        break;
+    default:
+        codes = { 0, 1, 2, 6 };
+        name = [](int code) { QString text; return GetDimName(text, code, true); };
+        break;
+    }
+    auto* widget = qobject_cast<QComboBox*>(box->focusWidget());
+    for (int code : codes) {
+        box->insertItem(name(code), code);
+        // The widget carries the code too, for whoever reads the box without its binder.
+        if (widget)
+            widget->setItemData(widget->count() - 1, code);
+    }
+}
+
+bool BrennixController::loadManufacturerCombo(UIComboBoxValue* binder)
+{
+    if (!binder)
+        return false;
+    binder->clear();
+    if (m_VendorDatabase.Open(true)) {
+        const int count = static_cast<int>(m_VendorDatabase.GetRecordCount());
+        for (int n = 1; n < count; ++n) {
+            QString name;
+            QStringList others;
+            if (!m_VendorDatabase.GetVendorInfo(n, name, others))
+                continue;
+            name = name.trimmed();
+            binder->insertItem(name, name);
+            for (const QString& other : others) {
+                const QString alias = other.trimmed();
+                binder->insertItem(QStringLiteral("   [%1] %2").arg(alias, name), alias);
+            }
+        }
+        m_VendorDatabase.Close();
+        return true;
+    }
+
+    // The record database has already told the user why the list could not be opened.
+    static const char* const builtIn[] = {
+        QT_TR_NOOP("AeroTech"), QT_TR_NOOP("Animal Motor Works"), QT_TR_NOOP("Tavrel"),
+        QT_TR_NOOP("Centuri"), QT_TR_NOOP("Cesaroni"), QT_TR_NOOP("Ellis Mountain"),
+        QT_TR_NOOP("Estes"), QT_TR_NOOP("Flight Systems"), QT_TR_NOOP("HyperTek"),
+        QT_TR_NOOP("Kosdon"), QT_TR_NOOP("Kosdon by AeroTech"), QT_TR_NOOP("Public Missiles"),
+        QT_TR_NOOP("Propulsion Polymers"), QT_TR_NOOP("Quest"), QT_TR_NOOP("RATT Works"),
+        QT_TR_NOOP("Rocket Vision"), QT_TR_NOOP("West Coast"),
+    };
+    if (QComboBox* box = qobject_cast<QComboBox*>(binder->focusWidget())) {
+        for (const char* name : builtIn)
+            box->addItem(tr(name));
+    }
+    return false;
+}
+
+void BrennixController::DefineEngineSelectorColumns()
+{
+    if (!m_pMainWindow)
+        return;
+    QTableWidget* table = m_pMainWindow->ui.m_EngineTable;
+    m_EngineListTitles = QStringList() << tr("Code");
+    table->setColumnCount(1);
+    table->setHorizontalHeaderLabels(m_EngineListTitles);
+    table->setRowCount(0);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void BrennixController::LoadEngineSelectorList()
+{
+    if (!m_pMainWindow)
+        return;
+    QTableWidget* table = m_pMainWindow->ui.m_EngineTable;
+    m_bLoadingList = true;
+    QList<CEngine*> none;
+    QList<CEngine*>& motors = m_pEngineDatabase ? m_pEngineDatabase->GetEngineList() : none;
+    table->setRowCount(motors.size());
+    for (int row = 0; row < motors.size(); ++row)
+        UpdateEngineSelectorColumns(row, motors.at(row));
+    m_bEngineShown = false;
+    m_bLoadingList = false;
+}
+
+void BrennixController::UpdateEngineSelectorColumns(int row, CEngine* motor)
+{
+    if (!m_pMainWindow || !motor)
+        return;
+    const QString code = motor->GetCode();
+    m_pMainWindow->ui.m_EngineTable->setItem(row, 0,
+        new QTableWidgetItem(code.isEmpty() ? tr("<New>") : code));
+}
+
+void BrennixController::UpdateCurrentEngineSelectorColumns()
+{
+    if (m_pEngineDatabase && m_pCurrentEngine)
+        UpdateEngineSelectorColumns(m_pEngineDatabase->GetCurrentEngineIndex(), m_pCurrentEngine);
+}
+
+bool BrennixController::SelectEngineByDatabaseIndex(int row)
+{
+    if (!m_pMainWindow)
+        return false;
+    QTableWidget* table = m_pMainWindow->ui.m_EngineTable;
+    if (row < 0 || row >= table->rowCount())
+        return false;
+    // The selection signal shows the motor when the selection moves. Only when it does not
+    // (the row was selected already) is the motor shown here, so that the form is written back
+    // and reloaded once, not twice.
+    m_bSelectionShown = false;
+    table->setCurrentCell(row, 0);
+    table->selectRow(row);
+    if (!m_bSelectionShown && table->currentRow() == row && !m_bLoadingList)
+        showSelectedEngine();
+    return true;
+}
+
+void BrennixController::currentEngineChanged()
+{
+    showSelectedEngine();
+}
+
+void BrennixController::currentEngineChanged(int, int)
+{
+    showSelectedEngine();
+}
+
+void BrennixController::HandleEngineSelectionChange()
+{
+    showSelectedEngine();
+}
+
+void BrennixController::showSelectedEngine()
+{
+    if (m_bLoadingList)
+        return;
+    m_bSelectionShown = true;
+    if (m_bEngineShown) {
+        GUI_To_Engine();
+        m_bEngineShown = false;
+    }
+    if (m_pEngineDatabase && m_pMainWindow && m_pCurrentEngine) {
+        const int row = m_pMainWindow->ui.m_EngineTable->currentRow();
+        // No row is current while the list is empty; there is then nothing to show.
+        if (row < 0 || !m_pEngineDatabase->GetEngine(static_cast<unsigned long>(row),
+                                                     *m_pCurrentEngine))
+            return;
+        Engine_To_GUI();
+        m_bEngineShown = true;
+        SetUIFeedback();
+    }
+}
+
+void BrennixController::Engine_To_GUI()
+{
+    if (!m_pCurrentEngine)
+        return;
+    m_nEngineTypeProxy = static_cast<int>(m_pCurrentEngine->GetType());
+    // The delays field shows "P" for a plugged delay. The delays binder shows this text and
+    // hands it back only when the user edited the field.
+    QString delays;
+    m_pCurrentEngine->GetElement("delays", delays);
+    m_ShownDelaysText = delaysForDisplay(delays);
+    m_DelaysText = m_ShownDelaysText;
+    UIDataMapBase::Value_to_GUI(m_MainBinders);
+
+    HandleThrustDataChange(true);
+}
+
+void BrennixController::GUI_To_Engine()
+{
+    if (!m_pCurrentEngine)
+        return;
+    UIDataMapBase::GUI_to_Value(m_MainBinders);
+
+    // Only what the user changed reaches the motor: an untouched type box keeps the motor's own
+    // type (and its has-value flag), an untouched delays field its delays.
+    if (m_nEngineTypeProxy != static_cast<int>(m_pCurrentEngine->GetType()))
+        m_pCurrentEngine->SetType(static_cast<unsigned>(m_nEngineTypeProxy));
+    if (m_DelaysText != m_ShownDelaysText) {
+        const QString stored = delaysForStorage(m_DelaysText);
+        if (stored.trimmed().isEmpty())
+            m_pCurrentEngine->ClearDelays(); // an emptied field means no delays, not a delay of 0
+        else
+            m_pCurrentEngine->SetElement("delays", stored);
+        // The field keeps what was typed; the same text is not written again.
+        m_ShownDelaysText = m_DelaysText;
+    }
+
+    if (m_pEngineDatabase) {
+        m_pEngineDatabase->RedefineCurrentEngine(*m_pCurrentEngine);
+        keepTemporaryLimitsOutOfComparison();
+    }
+}
+
+void BrennixController::keepTemporaryLimitsOutOfComparison()
+{
+    // The graph limits a user sets live in the motor while the file is edited but no format
+    // saves them: the reference copy follows them, so that they never count as a change.
+    if (!m_pEngineDatabase || !m_pReferenceDatabase)
+        return;
+    const int row = m_pEngineDatabase->GetCurrentEngineIndex();
+    QList<CEngine*>& working = m_pEngineDatabase->GetEngineList();
+    QList<CEngine*>& reference = m_pReferenceDatabase->GetEngineList();
+    if (row < 0 || row >= working.size() || row >= reference.size())
+        return;
+    reference.at(row)->SetTempBurnTime(working.at(row)->GetTempBurnTime());
+    reference.at(row)->SetTempPeakThrust(working.at(row)->GetTempPeakThrust(0), 0);
+}
+
+void BrennixController::engineCodeChanged(const QString& code)
+{
+    if (!m_bEngineShown || code.isEmpty() || !m_pMainWindow)
+        return;
+    QTableWidget* table = m_pMainWindow->ui.m_EngineTable;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    QTableWidgetItem* item = table->item(row, 0);
+    if (item)
+        item->setData(Qt::DisplayRole, code);
+    else
+        table->setItem(row, 0, new QTableWidgetItem(code));
+}
+
+bool BrennixController::HandleAddNewEngine()
+{
+    const bool wasShown = m_bEngineShown;
+    if (m_bEngineShown)
+        GUI_To_Engine();
+    m_bEngineShown = false;
+    m_bLoadingList = true;
+
+    if (!m_pEngineDatabase)
+        m_pEngineDatabase = new CEngineDatabase();
+
+    double burnTime = 0.0;
+    double peakThrust = 0.0;
+    if (QueryTimeAndThrustLimits(tr("Brennix - New Engine Time and Thrust"), burnTime,
+                                 peakThrust)) {
+        m_pCurrentEngine->Clear();
+        m_DelaysText.clear();
+        m_pEngineDatabase->AddNewEngine(*m_pCurrentEngine);
+        m_pEngineDatabase->GetLastEngine(*m_pCurrentEngine);
+        LoadEngineSelectorList();
+        // Rebuilding the list ends its loading state; the selection below must still not load
+        // the motor from the database, which has no points yet.
+        m_bLoadingList = true;
+        m_pCurrentEngine->AddThrustData(0.0, 0.0, 0.0, 0.0);
+        m_pCurrentEngine->AddThrustData(burnTime, 0.0, 0.0, 0.0);
+        m_dGraphBurnTime = burnTime;
+        m_dGraphPeak = peakThrust;
+        SelectEngineByDatabaseIndex(m_pEngineDatabase->GetCurrentEngineIndex());
+        m_bEngineShown = true;
+        m_pCurrentEngine->SetTempBurnTime(burnTime);
+        m_pCurrentEngine->SetTempPeakThrust(peakThrust, 0);
+        SetUIFeedback();
+        Engine_To_GUI();
+    } else {
+        // Nothing was added: the motor shown before is still the database's current one.
+        m_bEngineShown = wasShown;
+    }
+
+    m_bLoadingList = false;
+    return true;
+}
+
+bool BrennixController::HandleDeleteEngine()
+{
+    if (!m_bEngineShown)
+        return true;
+    if (DialogSeam::question(nullptr, tr("Delete engine? - Brennix"),
+                             tr("Really delete the selected engine?"),
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return true;
+
+    m_bLoadingList = true;
+    if (m_pEngineDatabase && m_pEngineDatabase->DeleteCurrentEngine()) {
+        LoadEngineSelectorList();
+        m_bLoadingList = true;
+        if (m_pEngineDatabase->GetEngineCount() > 0) {
+            m_pEngineDatabase->GetCurrentEngine(*m_pCurrentEngine);
+            SelectEngineByDatabaseIndex(m_pEngineDatabase->GetCurrentEngineIndex());
+            m_bEngineShown = true;
+            Engine_To_GUI();
+        } else {
+            m_pCurrentEngine->Clear();
+            m_DelaysText.clear();
+            m_bEngineShown = false;
+            LoadEngineSelectorList();
+            m_bLoadingList = true;
+            Engine_To_GUI();
+            HandleThrustDataChange(true);
+        }
+        SetUIFeedback();
+    }
+    m_bLoadingList = false;
+    return true;
+}
+
+void BrennixController::SetUIFeedback()
+{
+    if (m_pMainWindow) {
+        Ui::MainScreen_gui& ui = m_pMainWindow->ui;
+        const bool editable = m_pEngineDatabase && m_bEngineShown;
+        ui.m_AddEngineButton->setEnabled(true);
+        ui.m_DeleteEngineButton->setEnabled(editable);
+        ui.engMfgCombo->setEnabled(editable);
+        QWidget* const form[] = {
+            ui.engCodeEdit, ui.diameterEdit, ui.lengthEdit, ui.ejectionEdit, ui.propWtEdit,
+            ui.initWtEdit, ui.commentsEdit, ui.SetNewGraphLimitsButton, ui.autoCalcCGCurve,
+            ui.autoCalcMassCurve, ui.m_cgCurveGraph, ui.m_massCurveGraph,
+            ui.m_GraphPaperControl,
+        };
+        for (QWidget* widget : form)
+            widget->setEnabled(editable);
+    }
+    SetThrustDataDialogUIFeedback();
+}
+
+void BrennixController::SetThrustDataDialogUIFeedback()
+{
+}

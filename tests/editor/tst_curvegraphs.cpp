@@ -1,0 +1,357 @@
+// The three curve graphs: how the working motor is drawn into them and how their
+// notifications move, add and delete the motor's points.
+
+#include "EditorHarness.h"
+
+#include "CEngine.h"
+#include "CEngineDataPoint.h"
+#include "CEngineDatabase.h"
+#include "CEngine_Preferences.h"
+#include "GraphPaper.h"
+#include "unitslib.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(BRENNIX_TEST_DATA "/form_motors.vxe");
+
+void openFixture(EditorHarness& editor, int row = 0)
+{
+    QString path = editor.motorFile(QStringLiteral("curves.vxe"), EditorHarness::readFile(kFixture));
+    editor.controller->FileRead(path);
+    if (row != 0)
+        QVERIFY(editor.controller->SelectEngineByDatabaseIndex(row));
+}
+
+// A notification as the graph sends it, with its public members set first.
+void notify(GraphPaper* graph, int code, double x, double y, int cursorIndex = -1,
+            int selectedIndex = -1)
+{
+    graph->m_CursorPoint.x = x;
+    graph->m_CursorPoint.y = y;
+    graph->m_nCursorPointIndex = cursorIndex;
+    graph->m_nSelectedPointIndex = selectedIndex;
+    emit graph->graphPaperChanged(code);
+}
+
+QVector<QPointF> thrustCurve(const CEngine& motor)
+{
+    QVector<QPointF> points;
+    for (const CEngineDataPoint* point : motor.GetData())
+        points.append(QPointF(point->GetTime(), point->GetThrust(0)));
+    return points;
+}
+
+} // namespace
+
+class TestCurveGraphs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thrustGraphNotifications_data();
+    void thrustGraphNotifications();
+    void thrustGraphShowsTheMotor();
+    void titlesNameTheMotorInAnyScript();
+    void fixedDivisionsSetTheRange();
+    void pointsDraggedInPoundsForceAreStoredInNewtons();
+    void massDragAsksBeforeTurningTheAutomaticCurveOff_data();
+    void massDragAsksBeforeTurningTheAutomaticCurveOff();
+    void cgDragTakesTheReleasePositionInTheCurveUnit();
+    void flatMassCurveStillTakesTheDraggedValue();
+    void endPointsShowOnlyForHandMadeCurves();
+    void lengthChangeMovesTheAutomaticCGCurve();
+    void doubleClickWithoutRangeWarns();
+    void invalidPointIsRefused();
+    void curveIsVisibleOnTheDefaultPalette();
+};
+
+void TestCurveGraphs::thrustGraphNotifications_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("cursorIndex");
+    QTest::addColumn<int>("selectedIndex");
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QVector<QPointF>>("expected");
+
+    // C6: (0, 0) (0.2, 14.1) (0.5, 6) (1.7, 5.2) (1.86, 0)
+    const QVector<QPointF> c6 = { { 0, 0 }, { 0.2, 14.1 }, { 0.5, 6 }, { 1.7, 5.2 }, { 1.86, 0 } };
+    auto with = [&c6](int index, QPointF point) {
+        QVector<QPointF> points = c6;
+        points[index] = point;
+        return points;
+    };
+    auto without = [&c6](int index) {
+        QVector<QPointF> points = c6;
+        points.remove(index);
+        return points;
+    };
+
+    QTest::newRow("cursor move") << 0 << 0 << 2 << -1 << QPointF(0.6, 8) << c6;
+    QTest::newRow("drag moves the point") << 7 << 0 << 2 << 2 << QPointF(0.6, 8)
+                                          << with(2, { 0.6, 8 });
+    QTest::newRow("drag of the last point") << 7 << 0 << 4 << 4 << QPointF(2.0, 0.5)
+                                            << with(4, { 2.0, 0.5 });
+    QTest::newRow("first point never moves") << 7 << 0 << 0 << 0 << QPointF(0.3, 9) << c6;
+    QTest::newRow("drag from no point") << 7 << 0 << -1 << -1 << QPointF(0.3, 9) << c6;
+    QTest::newRow("delete selected point") << 8 << 0 << 3 << 2 << QPointF(0.5, 6) << without(2);
+    QTest::newRow("delete mode takes the cursor point") << 8 << 1 << 3 << 2 << QPointF(1.7, 5.2)
+                                                        << without(3);
+    QTest::newRow("first point is kept") << 8 << 0 << 0 << 0 << QPointF(0, 0) << c6;
+    QTest::newRow("last point is kept") << 8 << 1 << 4 << 4 << QPointF(1.86, 0) << c6;
+    QTest::newRow("nothing selected") << 8 << 0 << -1 << -1 << QPointF(0, 0) << c6;
+    QVector<QPointF> added = c6;
+    added.insert(3, QPointF(1.0, 5.5));
+    QTest::newRow("double click adds a point") << 13 << 0 << -1 << -1 << QPointF(1.0, 5.5)
+                                               << added;
+    QTest::newRow("point selected is ignored") << 9 << 0 << 2 << 2 << QPointF(0.6, 8) << c6;
+    QTest::newRow("generic change is ignored") << 1 << 0 << -1 << -1 << QPointF(0.6, 8) << c6;
+}
+
+void TestCurveGraphs::thrustGraphNotifications()
+{
+    QFETCH(int, code);
+    QFETCH(int, mode);
+    QFETCH(int, cursorIndex);
+    QFETCH(int, selectedIndex);
+    QFETCH(QPointF, cursor);
+    QFETCH(QVector<QPointF>, expected);
+
+    EditorHarness editor;
+    openFixture(editor);
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    const QVector<QPointF> before = thrustCurve(*editor.controller->workingEngine());
+    graph->SetEditMode(mode);
+    notify(graph, code, cursor.x(), cursor.y(), cursorIndex, selectedIndex);
+
+    const QVector<QPointF> points = thrustCurve(*editor.controller->workingEngine());
+    QCOMPARE(points.size(), expected.size());
+    for (int i = 0; i < points.size(); ++i) {
+        QVERIFY2(qAbs(points.at(i).x() - expected.at(i).x()) < 1e-9, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(points.at(i).y() - expected.at(i).y()) < 1e-9, qPrintable(QString::number(i)));
+    }
+    // The graph always shows the motor's points, point for point.
+    QCOMPARE(graph->GetPointCount(), expected.size());
+    // A changed curve reaches the database: the file counts as changed exactly then.
+    editor.controller->GUI_To_Engine();
+    QCOMPARE(editor.controller->isModified(), expected != before);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+}
+
+void TestCurveGraphs::thrustGraphShowsTheMotor()
+{
+    EditorHarness editor;
+    openFixture(editor, 1); // F40: burns 2.05 s, peaks at 58 N
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+
+    QCOMPARE(graph->GetTitle(), QStringLiteral("Thrust curve for AeroTech F40"));
+    QCOMPARE(graph->GetLabelX(), QStringLiteral("Seconds"));
+    QCOMPARE(graph->GetLabelY(), QStringLiteral("Newtons"));
+    // Ten fixed divisions of the chosen steps hold the burn time and the peak.
+    const double timeStep = GetOptimalGraphStep(2.05, 10);
+    const double thrustStep = GetOptimalGraphStep(58.0, 10);
+    QCOMPARE(graph->VSizeX(), 10 * timeStep);
+    QCOMPARE(graph->VSizeY(), 10 * thrustStep);
+    QCOMPARE(graph->GetPointCount(), 5);
+    QCOMPARE(graph->GetLineCount(), 5);
+    QCOMPARE(graph->GetPoint(1)->x, 0.05);
+    QCOMPARE(graph->GetPoint(1)->y, 58.0);
+
+    GraphPaper* mass = editor.ui().m_massCurveGraph;
+    QCOMPARE(mass->GetTitle(), QStringLiteral("Propellant mass curve for AeroTech F40"));
+    QCOMPARE(mass->GetLabelY(), QStringLiteral("Grams"));
+    QCOMPARE(mass->GetPoint(0)->y, 39.0);
+    GraphPaper* cg = editor.ui().m_cgCurveGraph;
+    QCOMPARE(cg->GetTitle(), QStringLiteral("CG location curve for AeroTech F40"));
+    QCOMPARE(cg->GetLabelY(), QStringLiteral("Millimeters"));
+    QCOMPARE(cg->GetPoint(2)->y, 62.0);
+    // All three graphs share the thrust graph's style.
+    QVERIFY(mass->m_Style == graph->m_Style);
+    QVERIFY(cg->m_Style == *editor.controller->thrustGraphStyle());
+}
+
+void TestCurveGraphs::titlesNameTheMotorInAnyScript()
+{
+    EditorHarness editor;
+    openFixture(editor, 4);
+    QCOMPARE(editor.ui().m_GraphPaperControl->GetTitle(),
+             QString::fromUtf8("Thrust curve for Société Fusée B6-µ"));
+    QCOMPARE(editor.ui().m_cgCurveGraph->GetTitle(),
+             QString::fromUtf8("CG location curve for Société Fusée B6-µ"));
+}
+
+void TestCurveGraphs::fixedDivisionsSetTheRange()
+{
+    EditorHarness editor;
+    // B6-µ: ten fixed time divisions of 0.1 s, whatever its burn time (0.86 s).
+    openFixture(editor, 4);
+    QCOMPARE(editor.ui().m_GraphPaperControl->VSizeX(), 1.0);
+    QCOMPARE(editor.ui().m_massCurveGraph->VSizeX(), 1.0);
+
+    // No divisions at all would leave no axis: the range stays the burn time.
+    CEngine* motor = editor.controller->workingEngine();
+    motor->SetTimeDivisions(0);
+    motor->SetTimeStepSize(-1);
+    editor.controller->HandleThrustDataChange(true);
+    QCOMPARE(editor.ui().m_GraphPaperControl->VSizeX(), 0.86);
+}
+
+void TestCurveGraphs::pointsDraggedInPoundsForceAreStoredInNewtons()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    editor.controller->graphUnitsChanged(1);
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    QCOMPARE(graph->GetLabelY(), QStringLiteral("Pounds force"));
+    QVERIFY(qAbs(graph->GetPoint(1)->y - ConvertForce(14.1, 0, 1, -1)) < 1e-9);
+
+    notify(graph, 7, 0.6, 10.0, 2, 2);
+    const CEngineDataPoint* moved = editor.controller->workingEngine()->GetData().at(2);
+    QVERIFY(qAbs(moved->GetThrust(0) - ConvertForce(10.0, 1, 0, -1)) < 1e-9);
+    QVERIFY(qAbs(graph->GetPoint(2)->y - 10.0) < 1e-6);
+}
+
+void TestCurveGraphs::massDragAsksBeforeTurningTheAutomaticCurveOff_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestCurveGraphs::massDragAsksBeforeTurningTheAutomaticCurveOff()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+
+    EditorHarness editor;
+    openFixture(editor); // C6, automatic mass curve
+    CEngine* motor = editor.controller->workingEngine();
+    const double before = motor->GetData().at(2)->GetMass(2);
+    editor.dialogs.answerButton(QMessageBox::StandardButton(answer));
+    // The release position counts, even without a cursor move before it.
+    notify(editor.ui().m_massCurveGraph, 7, 0.5, 9.0, 2);
+
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Modify mass data? - Brennix"));
+    QVERIFY(editor.dialogs.last().text.contains(QStringLiteral("for the C6 engine.")));
+    QVERIFY(!editor.dialogs.last().hadParent);
+    QCOMPARE(motor->GetAutoCalcMass(), !changed);
+    QCOMPARE(editor.ui().autoCalcMassCurve->isChecked(), !changed);
+    QCOMPARE(motor->GetData().at(2)->GetMass(2), changed ? 9.0 : before);
+    QCOMPARE(editor.controller->isModified(), changed);
+}
+
+void TestCurveGraphs::cgDragTakesTheReleasePositionInTheCurveUnit()
+{
+    EditorHarness editor;
+    openFixture(editor, 4); // automatic CG curve off
+    editor.ui().cgUnits->setCurrentIndex(3);
+    emit editor.ui().cgUnits->activated(3); // centimetres
+    GraphPaper* cg = editor.ui().m_cgCurveGraph;
+    notify(cg, 0, 0.2, 1.0, 1);
+    notify(cg, 7, 0.1, 3.0, 1);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QVERIFY(qAbs(editor.controller->workingEngine()->GetData().at(1)->GetCG(1) - 30.0) < 1e-9);
+    QVERIFY(qAbs(cg->GetPoint(1)->y - 3.0) < 1e-9);
+}
+
+void TestCurveGraphs::flatMassCurveStillTakesTheDraggedValue()
+{
+    EditorHarness editor;
+    const QByteArray flat = "X1 18 70 0 0 0.02 E\n0.1 10\n0.5 4\n0.8 0\n";
+    QString path = editor.motorFile(QStringLiteral("flat.eng"), flat);
+    editor.controller->FileRead(path);
+    GraphPaper* mass = editor.ui().m_massCurveGraph;
+    QCOMPARE(mass->VSizeY(), 0.0);
+
+    editor.dialogs.answerButton(QMessageBox::Yes);
+    notify(mass, 0, 0.5, 2.0, 2);
+    notify(mass, 7, 0.5, 2.0, 2);
+    QCOMPARE(editor.controller->workingEngine()->GetData().at(2)->GetMass(2), 2.0);
+}
+
+void TestCurveGraphs::endPointsShowOnlyForHandMadeCurves()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    QVERIFY(!editor.ui().m_massCurveGraph->GetShowEndPoints());
+    QVERIFY(!editor.ui().m_cgCurveGraph->GetShowEndPoints());
+
+    editor.ui().autoCalcMassCurve->click();
+    QVERIFY(!editor.controller->workingEngine()->GetAutoCalcMass());
+    QVERIFY(editor.ui().m_massCurveGraph->GetShowEndPoints());
+    QVERIFY(!editor.ui().m_cgCurveGraph->GetShowEndPoints());
+}
+
+void TestCurveGraphs::lengthChangeMovesTheAutomaticCGCurve()
+{
+    EditorHarness editor;
+    editor.controller->enginePreferences()->m_nLengthUnits = 1;
+    openFixture(editor);
+    QLineEdit* length = editor.ui().lengthEdit;
+    length->setText(QStringLiteral("90"));
+    emit length->editingFinished();
+    QCOMPARE(editor.ui().m_cgCurveGraph->GetPoint(1)->y, 45.0);
+    QCOMPARE(editor.controller->workingEngine()->GetData().at(1)->GetCG(1), 45.0);
+}
+
+void TestCurveGraphs::doubleClickWithoutRangeWarns()
+{
+    EditorHarness editor;
+    const QByteArray empty = "<engine-database><engine-list><engine code=\"Z1\"><data/></engine>"
+                             "</engine-list></engine-database>";
+    QString path = editor.motorFile(QStringLiteral("empty.vxe"), empty);
+    editor.controller->FileRead(path);
+    QCOMPARE(editor.motorRows(), 1);
+
+    notify(editor.ui().m_GraphPaperControl, 13, 0.5, 3.0);
+    QCOMPARE(editor.dialogs.last().kind, QStringLiteral("warning"));
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Brennix"));
+    QVERIFY(editor.dialogs.last().text.contains(QStringLiteral("\"Set new graph limits\"")));
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 0);
+}
+
+void TestCurveGraphs::invalidPointIsRefused()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    QVERIFY(!editor.controller->AddNewThrustData(0.0, 5.0, 0.0, 0.0));
+    QVERIFY(!editor.controller->AddNewThrustData(0.5, -1.0, 0.0, 0.0));
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 2);
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Invalid data - Brennix"));
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 5);
+    QVERIFY(editor.controller->AddNewThrustData(1.0, 5.5, 0.0, 0.0));
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 6);
+}
+
+void TestCurveGraphs::curveIsVisibleOnTheDefaultPalette()
+{
+    EditorHarness editor;
+    const GraphPaperStyle& style = *editor.controller->thrustGraphStyle();
+    auto distance = [](const QColor& a, const QColor& b) {
+        const int dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+        return dr * dr + dg * dg + db * db;
+    };
+    QVERIFY(distance(style.rgbLine, style.rgbBackground) >= 64 * 64);
+    QVERIFY(distance(style.rgbPoint, style.rgbBackground) >= 64 * 64);
+    QVERIFY(distance(style.rgbSelectedPoint, style.rgbBackground) >= 64 * 64);
+
+    // A colour stored in the settings is the user's and stays as it is.
+    ZelConfigFile* settings = editor.controller->configFile();
+    QVERIFY(settings);
+    QColor white(Qt::white);
+    settings->WriteColor(QStringLiteral("GraphPaperStyle"), QStringLiteral("rgbLine"), white);
+    QVERIFY(editor.controller->SaveConfigurationData());
+    editor.restart();
+    QCOMPARE(editor.controller->thrustGraphStyle()->rgbLine, QColor(Qt::white));
+    QVERIFY(distance(editor.controller->thrustGraphStyle()->rgbPoint,
+                     editor.controller->thrustGraphStyle()->rgbBackground) >= 64 * 64);
+}
+
+BRENNIX_EDITOR_TEST_MAIN(TestCurveGraphs)
+#include "tst_curvegraphs.moc"

@@ -1,0 +1,357 @@
+// The graph-limits and graph-properties dialogs as the controller runs them: what they show,
+// what OK and Cancel take over, and where the values end up.
+
+#include "EditorHarness.h"
+
+#include "CEngine.h"
+#include "CEngineDatabase.h"
+#include "GraphPaper.h"
+#include "GraphPaperStyle.h"
+#include "GraphPropertiesDialog.h"
+#include "NewGraphLimitsDialog.h"
+#include "StyledButton.h"
+#include "unitslib.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kFixture = QStringLiteral(BRENNIX_TEST_DATA "/form_motors.vxe");
+
+void openFixture(EditorHarness& editor, int row = 0)
+{
+    QString path = editor.motorFile(QStringLiteral("dialogs.vxe"), EditorHarness::readFile(kFixture));
+    editor.controller->FileRead(path);
+    if (row != 0)
+        QVERIFY(editor.controller->SelectEngineByDatabaseIndex(row));
+}
+
+// Fills the limits dialog and presses OK or Cancel; unit < 0 leaves the unit box alone.
+void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& thrust,
+                  bool ok, int unit = -1, QStringList* seen = nullptr)
+{
+    dialogs.answerForm([=](QDialog* dialog) {
+        auto* limits = qobject_cast<NewGraphLimitsDialog*>(dialog);
+        if (!limits)
+            return int(QDialog::Rejected);
+        Ui::NewGraphLimitsDialog_gui& ui = limits->ui;
+        if (seen)
+            *seen << ui.newBurnTimeEdit->text() << ui.newPeakThrustEdit->text()
+                  << ui.newPeakThrustUnits->currentText() << limits->objectName();
+        if (unit >= 0) {
+            ui.newPeakThrustUnits->setCurrentIndex(unit);
+            emit ui.newPeakThrustUnits->activated(unit);
+        }
+        ui.newBurnTimeEdit->setText(time);
+        ui.newPeakThrustEdit->setText(thrust);
+        (ok ? ui.okButton : ui.cancelButtom)->click();
+        return limits->result();
+    });
+}
+
+using PropertiesAnswer = std::function<void(GraphPropertiesDialog*)>;
+
+// Lets the test work the properties dialog, then presses OK or Cancel.
+void answerProperties(ScriptedDialogs& dialogs, PropertiesAnswer work, bool ok)
+{
+    dialogs.answerForm([=](QDialog* dialog) {
+        auto* properties = qobject_cast<GraphPropertiesDialog*>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        work(properties);
+        (ok ? properties->ui.OKButton : properties->ui.cancelButton)->click();
+        return properties->result();
+    });
+}
+
+} // namespace
+
+class TestGraphDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limitsWidenTheThrustGraph_data();
+    void limitsWidenTheThrustGraph();
+    void limitsAreNoChangeOfTheFile();
+    void limitsInPoundsForceAreStoredInNewtons();
+    void cancelledLimitsChangeNothing();
+    void escapeRejectsBothDialogs();
+    void propertiesDialogShowsTheMotorsAxes();
+    void automaticStepIsStoredAsMinusOne();
+    void axisSettingsCountAsAChangeOfTheFile();
+    void unitsChosenInTheDialogRedrawTheGraphs();
+    void colourChangePreviewsAndIsSaved();
+    void cancelAfterAColourChangeKeepsTheStyle();
+    void fontButtonEditsTheLabelFont();
+};
+
+void TestGraphDialogs::limitsWidenTheThrustGraph_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("thrust");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+
+    // C6 burns 1.86 s and peaks at 14.1 N; the ranges are ten fixed divisions.
+    QTest::newRow("wider and higher") << "4" << "30" << 10 * GetOptimalGraphStep(4, 10)
+                                      << 10 * GetOptimalGraphStep(30, 10);
+    QTest::newRow("smaller than the curve") << "1" << "5" << 10 * GetOptimalGraphStep(1.86, 10)
+                                            << 10 * GetOptimalGraphStep(14.1, 10);
+}
+
+void TestGraphDialogs::limitsWidenTheThrustGraph()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, thrust);
+    QFETCH(double, width);
+    QFETCH(double, height);
+
+    EditorHarness editor;
+    openFixture(editor);
+    QStringList seen;
+    answerLimits(editor.dialogs, time, thrust, true, -1, &seen);
+    editor.ui().SetNewGraphLimitsButton->click();
+
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Brennix - Set Graph Limits"));
+    QCOMPARE(editor.dialogs.last().dialogClass, QStringLiteral("NewGraphLimitsDialog"));
+    QVERIFY(editor.dialogs.last().parent == editor.window.get());
+    // The dialog starts from the range of the last redraw.
+    QCOMPARE(seen.at(0), QStringLiteral("1.86"));
+    QCOMPARE(seen.at(1).toDouble(), 14.1);
+    QCOMPARE(seen.at(2), QStringLiteral("N"));
+    QCOMPARE(seen.at(3), QStringLiteral("GraphLimits"));
+
+    CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetTempBurnTime(), time.toDouble());
+    QCOMPARE(motor->GetTempPeakThrust(0), thrust.toDouble());
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    QCOMPARE(graph->VSizeX(), width);
+    QCOMPARE(graph->VSizeY(), height);
+    QCOMPARE(editor.ui().m_massCurveGraph->VSizeX(), width);
+}
+
+void TestGraphDialogs::limitsAreNoChangeOfTheFile()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    answerLimits(editor.dialogs, QStringLiteral("5"), QStringLiteral("50"), true);
+    editor.controller->setGraphLimits();
+    editor.controller->SelectEngineByDatabaseIndex(1);
+    QVERIFY(!editor.controller->isModified());
+
+    // The limits stay with the motor for the rest of the session.
+    editor.controller->SelectEngineByDatabaseIndex(0);
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 5.0);
+    QCOMPARE(editor.controller->QuerySaveChanges(), 0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("question")), 0);
+}
+
+void TestGraphDialogs::limitsInPoundsForceAreStoredInNewtons()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    answerLimits(editor.dialogs, QStringLiteral("3"), QStringLiteral("10"), true, 1);
+    editor.controller->setGraphLimits();
+    QVERIFY(qAbs(editor.controller->workingEngine()->GetTempPeakThrust(0)
+                 - ConvertForce(10, 1, 0, -1)) < 1e-9);
+
+    // The dialog keeps the unit for the rest of the run.
+    QStringList seen;
+    answerLimits(editor.dialogs, QStringLiteral("3"), QStringLiteral("10"), false, -1, &seen);
+    editor.controller->setGraphLimits();
+    QCOMPARE(seen.at(2), QStringLiteral("Lbf."));
+}
+
+void TestGraphDialogs::cancelledLimitsChangeNothing()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    const double width = editor.ui().m_GraphPaperControl->VSizeX();
+    answerLimits(editor.dialogs, QStringLiteral("9"), QStringLiteral("90"), false);
+    editor.controller->setGraphLimits();
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 0.0);
+    QCOMPARE(editor.ui().m_GraphPaperControl->VSizeX(), width);
+}
+
+void TestGraphDialogs::escapeRejectsBothDialogs()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    auto escape = [](QDialog* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return dialog->result();
+    };
+    editor.dialogs.answerForm(escape);
+    editor.controller->setGraphLimits();
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 0.0);
+
+    editor.dialogs.answerForm([](QDialog* dialog) {
+        auto* properties = qobject_cast<GraphPropertiesDialog*>(dialog);
+        properties->ui.timeAutoStepCheck->setChecked(false);
+        properties->ui.timeStepEdit->setText(QStringLiteral("0.5"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return dialog->result();
+    });
+    editor.controller->setGraphDisplayProperties();
+    QCOMPARE(editor.controller->workingEngine()->GetTimeStepSize(), -1.0);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+}
+
+void TestGraphDialogs::propertiesDialogShowsTheMotorsAxes()
+{
+    EditorHarness editor;
+    openFixture(editor, 4); // time: step 0.1, ten fixed divisions; the others automatic
+    QStringList seen;
+    answerProperties(editor.dialogs, [&seen](GraphPropertiesDialog* dialog) {
+        Ui::GraphPropertiesDialog_gui& ui = dialog->ui;
+        seen << QString::number(ui.timeAutoStepCheck->isChecked())
+             << QString::number(ui.timeStepEdit->text().toDouble())
+             << ui.timeDivisionsEdit->text() << QString::number(ui.timeFixedDivisions->isChecked())
+             << QString::number(ui.thrustAutoStepCheck->isChecked())
+             << ui.thrustUnits->currentText() << ui.massUnits->currentText()
+             << ui.cgUnits->currentText() << QString::number(ui.cgUnits->count())
+             << dialog->objectName()
+             << QString::number(ui._sampleGraph->GetPointCount() > 0)
+             << QString::number(ui._fontGridLabelButton->buttonType())
+             << QString::number(ui._rgbLineButton->buttonType());
+    }, false);
+    editor.ui().SetGraphDisplayProperties->click();
+
+    QCOMPARE(seen, QStringList({ "0", "0.1", "10", "1", "1", "Newtons", "Grams", "Millimeters",
+                                 "4", "GraphProperties", "1",
+                                 QString::number(StyledButton::FontEditor),
+                                 QString::number(StyledButton::ColorEditor) }));
+    QCOMPARE(editor.dialogs.last().dialogClass, QStringLiteral("GraphPropertiesDialog"));
+}
+
+void TestGraphDialogs::automaticStepIsStoredAsMinusOne()
+{
+    EditorHarness editor;
+    openFixture(editor, 4);
+    answerProperties(editor.dialogs, [](GraphPropertiesDialog* dialog) {
+        dialog->ui.timeAutoStepCheck->click();
+        dialog->ui.thrustAutoStepCheck->click();
+        dialog->ui.thrustStepEdit->setText(QStringLiteral("5"));
+        dialog->ui.thrustDivisionsEdit->setText(QStringLiteral("4"));
+    }, true);
+    editor.controller->setGraphDisplayProperties();
+
+    CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetTimeStepSize(), -1.0);
+    QCOMPARE(motor->GetThrustStepSize(), 5.0);
+    QCOMPARE(motor->GetThrustDivisions(), 4);
+    // Four fixed divisions of 5 N.
+    QCOMPARE(editor.ui().m_GraphPaperControl->VSizeY(), 20.0);
+}
+
+void TestGraphDialogs::axisSettingsCountAsAChangeOfTheFile()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    answerProperties(editor.dialogs, [](GraphPropertiesDialog* dialog) {
+        dialog->ui.massFixedDivisions->click();
+    }, true);
+    editor.controller->setGraphDisplayProperties();
+    QVERIFY(!editor.controller->workingEngine()->GetMassFixedDivisions());
+    QVERIFY(editor.controller->isModified());
+
+    // Exit asks about them.
+    editor.dialogs.answerButton(QMessageBox::Cancel);
+    QVERIFY(!editor.controller->safeExit());
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Save changes? - Brennix"));
+
+    // OK without a change changes nothing.
+    EditorHarness other;
+    openFixture(other);
+    answerProperties(other.dialogs, [](GraphPropertiesDialog*) {}, true);
+    other.controller->setGraphDisplayProperties();
+    QVERIFY(!other.controller->isModified());
+}
+
+void TestGraphDialogs::unitsChosenInTheDialogRedrawTheGraphs()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    answerProperties(editor.dialogs, [](GraphPropertiesDialog* dialog) {
+        Ui::GraphPropertiesDialog_gui& ui = dialog->ui;
+        ui.thrustUnits->setCurrentIndex(1);
+        ui.massUnits->setCurrentIndex(0);
+        ui.cgUnits->setCurrentIndex(3);
+    }, true);
+    editor.controller->setGraphDisplayProperties();
+
+    QCOMPARE(editor.controller->thrustGraphUnits(), 1);
+    QCOMPARE(editor.controller->massCurveUnits(), 0);
+    QCOMPARE(editor.controller->cgCurveUnits(), 6);
+    QCOMPARE(editor.ui().m_GraphPaperControl->GetLabelY(), QStringLiteral("Pounds force"));
+    QCOMPARE(editor.ui().m_cgCurveGraph->GetLabelY(), QStringLiteral("Centimeters"));
+    QCOMPARE(editor.ui().cgUnits->currentText(), QStringLiteral("Centimeters"));
+    QCOMPARE(editor.ui().massUnits->currentText(), QStringLiteral("Ounces"));
+    // Units are the user's settings, not the file's.
+    QVERIFY(!editor.controller->isModified());
+}
+
+void TestGraphDialogs::colourChangePreviewsAndIsSaved()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    const QColor magenta(200, 0, 200);
+    QColor previewed;
+    editor.dialogs.answerForm([&](QDialog* dialog) {
+        auto* properties = qobject_cast<GraphPropertiesDialog*>(dialog);
+        editor.dialogs.answerColor(magenta);
+        properties->ui._rgbLineButton->click();
+        previewed = properties->ui._sampleGraph->m_Style.rgbLine;
+        properties->ui.OKButton->click();
+        return dialog->result();
+    });
+    editor.controller->setGraphDisplayProperties();
+
+    QCOMPARE(previewed, magenta);
+    QCOMPARE(editor.controller->thrustGraphStyle()->rgbLine, magenta);
+    QCOMPARE(editor.ui().m_GraphPaperControl->m_Style.rgbLine, magenta);
+    QCOMPARE(editor.ui().m_cgCurveGraph->m_Style.rgbLine, magenta);
+    QColor stored;
+    QVERIFY(editor.controller->configFile()->ReadColor(QStringLiteral("GraphPaperStyle"),
+                                                      QStringLiteral("rgbLine"), stored));
+    QCOMPARE(stored, magenta);
+    QVERIFY(!editor.controller->isModified());
+}
+
+void TestGraphDialogs::cancelAfterAColourChangeKeepsTheStyle()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    const GraphPaperStyle before = *editor.controller->thrustGraphStyle();
+    answerProperties(editor.dialogs, [&editor](GraphPropertiesDialog* dialog) {
+        editor.dialogs.answerColor(QColor(1, 2, 3));
+        dialog->ui._rgbBackgroundButton->click();
+    }, false);
+    editor.controller->setGraphDisplayProperties();
+    QVERIFY(*editor.controller->thrustGraphStyle() == before);
+    QVERIFY(editor.ui().m_GraphPaperControl->m_Style == before);
+}
+
+void TestGraphDialogs::fontButtonEditsTheLabelFont()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    QFont chosen(QStringLiteral("Serif"), 15);
+    answerProperties(editor.dialogs, [&editor, chosen](GraphPropertiesDialog* dialog) {
+        editor.dialogs.answerFont(chosen);
+        dialog->ui._fontGridLabelButton->click();
+    }, true);
+    editor.controller->setGraphDisplayProperties();
+    QCOMPARE(editor.controller->thrustGraphStyle()->fontGridLabel.pointSize(), 15);
+    QCOMPARE(editor.ui().m_massCurveGraph->m_Style.fontGridLabel.pointSize(), 15);
+}
+
+BRENNIX_EDITOR_TEST_MAIN(TestGraphDialogs)
+#include "tst_graphdialogs.moc"

@@ -1,0 +1,546 @@
+// The motor list and the motor form: binders and their widgets, selecting motors without
+// changing them, the delays field, the type box, the manufacturer box, adding and deleting
+// motors and the form's enabled state.
+
+#include "EditorHarness.h"
+
+#include "CEngine.h"
+#include "CEngineDatabase.h"
+#include "CEngine_Preferences.h"
+#include "GraphPaper.h"
+#include "NewGraphLimitsDialog.h"
+#include "UIDataMapBase.h"
+#include "unitslib.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(BRENNIX_TEST_DATA "/form_motors.vxe");
+
+// The binders are parentless widgets named after their field.
+UIDataMapBase* binderNamed(const QString& name)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == name) {
+            if (auto* binder = qobject_cast<UIDataMapBase*>(widget))
+                return binder;
+        }
+    }
+    return nullptr;
+}
+
+// A copy of the fixture in the harness's folder, opened by the controller.
+QString openCopy(EditorHarness& editor, const QString& source, const QString& name)
+{
+    const QString path = editor.motorFile(name, EditorHarness::readFile(source));
+    QString open = path;
+    editor.controller->FileRead(open);
+    return path;
+}
+
+// A motor of the working database, read without moving its cursor.
+const CEngine& storedMotor(EditorHarness& editor, int row)
+{
+    return *editor.controller->workingDatabase()->GetEngineList().at(row);
+}
+
+void selectRow(EditorHarness& editor, int row)
+{
+    QTableWidget* table = editor.ui().m_EngineTable;
+    table->setCurrentCell(row, 0);
+    table->selectRow(row);
+}
+
+// Types text into a line edit as a user does: the edit is changed and then left.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+// Answers the graph-limits dialog with the given burn time and peak thrust, or cancels it.
+void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& thrust, bool ok)
+{
+    dialogs.answerForm([time, thrust, ok](QDialog* dialog) {
+        auto* limits = qobject_cast<NewGraphLimitsDialog*>(dialog);
+        if (!limits)
+            return int(QDialog::Rejected);
+        limits->ui.newBurnTimeEdit->setText(time);
+        limits->ui.newPeakThrustEdit->setText(thrust);
+        if (!ok) {
+            limits->ui.cancelButtom->click();
+            return int(QDialog::Rejected);
+        }
+        limits->ui.okButton->click();
+        return limits->result();
+    });
+}
+
+} // namespace
+
+class TestMotorForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bindersSitOnTheirWidgets_data();
+    void bindersSitOnTheirWidgets();
+    void unitBoxesCarryUnitCodes();
+    void selectingEveryMotorChangesNothing_data();
+    void selectingEveryMotorChangesNothing();
+    void selectingWritesEditsBackFirst();
+    void delaysAreStoredAndShown_data();
+    void delaysAreStoredAndShown();
+    void typeReachesTheMotorOnlyWhenChosen();
+    void fieldsShowInTheChosenUnits();
+    void codeIsShownInTheListWhileTyped();
+    void manufacturerBoxListsNamesAndOtherNames();
+    void manufacturerBoxFallsBackToBuiltInNames();
+    void addedMotorKeepsItsTwoPoints();
+    void cancelledAddLeavesTheFormUsable();
+    void deletingAsksAndMovesOn();
+    void deletingTheLastMotorEmptiesAndDisablesTheForm();
+    void enabledStateFollowsTheShownMotor();
+};
+
+void TestMotorForm::bindersSitOnTheirWidgets_data()
+{
+    QTest::addColumn<QString>("binder");
+    QTest::addColumn<QString>("binderClass");
+    QTest::addColumn<QString>("widget");
+
+    const char* const rows[][3] = {
+        { "EngineMfg", "UIComboBoxValue", "engMfgCombo" },
+        { "EngineType", "UIComboBoxValue", "engTypeCombo" },
+        { "EngineCode", "UIEditValue", "engCodeEdit" },
+        { "EngineDelays", "UIEditValue", "ejectionEdit" },
+        { "EngingDiameter", "UIValueWithUnits", "" },
+        { "EngineLength", "UIValueWithUnits", "" },
+        { "EngineInitWt", "UIValueWithUnits", "" },
+        { "EnginePropWt", "UIValueWithUnits", "" },
+        { "ThroatD", "UIValueWithUnits", "" },
+        { "ExitD", "UIValueWithUnits", "" },
+        { "EngineComments", "UITextEditValue", "commentsEdit" },
+        { "EngineAvgThrust", "UIValueWithUnits", "" },
+        { "EnginePeakThrust", "UIValueWithUnits", "" },
+        { "EngineTotalImulse", "UIValueWithUnits", "" },
+        { "EngineBurnTime", "UIEditValue", "burnTimeEdit" },
+        { "EngineMassFraction", "UIEditValue", "massFractionEdit" },
+        { "EngineISP", "UIEditValue", "ispEdit" },
+        { "advAutoCalcMassCurve", "UICheckBoxValue", "autoCalcMassCurve" },
+        { "massUnits", "UIComboBoxValue", "massUnits" },
+        { "advAutoCalcCGCurve", "UICheckBoxValue", "autoCalcCGCurve" },
+        { "cgUnits", "UIComboBoxValue", "cgUnits" },
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+}
+
+void TestMotorForm::bindersSitOnTheirWidgets()
+{
+    QFETCH(QString, binder);
+    QFETCH(QString, binderClass);
+    QFETCH(QString, widget);
+
+    EditorHarness editor;
+    UIDataMapBase* found = binderNamed(binder);
+    QVERIFY2(found, qPrintable(binder));
+    QCOMPARE(QString::fromLatin1(found->metaObject()->className()), binderClass);
+    if (!widget.isEmpty()) {
+        QVERIFY(found->focusWidget());
+        QCOMPARE(found->focusWidget()->objectName(), widget);
+        QCOMPARE(found->focusWidget()->window(), static_cast<QWidget*>(editor.window.get()));
+    }
+}
+
+void TestMotorForm::unitBoxesCarryUnitCodes()
+{
+    EditorHarness editor;
+    Ui::MainScreen_gui& ui = editor.ui();
+
+    QCOMPARE(ui.cgUnits->count(), 4);
+    QCOMPARE(ui.cgUnits->itemData(3).toInt(), 6); // centimetres
+    QCOMPARE(ui.cgUnits->itemText(3), QStringLiteral("Centimeters"));
+    QCOMPARE(ui.massUnits->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(ui.massUnits->itemData(i).toInt(), i);
+    QCOMPARE(ui.engTypeCombo->count(), 4);
+    QCOMPARE(ui.engTypeCombo->itemText(3), QStringLiteral("Hybrid"));
+
+    // The total impulse reads in impulse units, the thrusts in force units.
+    QCOMPARE(ui.totalImpulseUnits->itemText(0), QStringLiteral("N-S"));
+    QCOMPARE(ui.avgThrustUnits->itemText(0), QStringLiteral("N"));
+
+    // Choosing centimetres for the CG curve stores the unit code 6.
+    openCopy(editor, kFixture, QStringLiteral("units.vxe"));
+    ui.cgUnits->setCurrentIndex(3);
+    emit ui.cgUnits->activated(3);
+    QCOMPARE(editor.controller->cgCurveUnits(), 6);
+    QCOMPARE(ui.m_cgCurveGraph->GetLabelY(), QStringLiteral("Centimeters"));
+}
+
+void TestMotorForm::selectingEveryMotorChangesNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("XML, every type") << kFixture << QStringLiteral("motors.vxe");
+    QTest::newRow("RASP") << QStringLiteral(BRENNIX_TEST_DATA "/form_motors.eng")
+                          << QStringLiteral("motors.eng");
+}
+
+void TestMotorForm::selectingEveryMotorChangesNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+
+    // What the motor library itself writes for the file, untouched by any form.
+    QTemporaryDir scratch;
+    const QString direct = scratch.filePath(name);
+    {
+        CEngineDatabase database(source.toUtf8().constData());
+        QVERIFY(database.ReadCurrentFile(false));
+        database.SetDatabaseName(direct.toUtf8().constData());
+        QVERIFY(database.SaveAllEngines());
+    }
+
+    EditorHarness editor;
+    const QString path = openCopy(editor, source, name);
+    const int rows = editor.motorRows();
+    QVERIFY(rows >= 5);
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < rows; ++row) {
+            selectRow(editor, row);
+            QCOMPARE(editor.ui().m_EngineTable->currentRow(), row);
+        }
+    }
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(0));
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(rows - 1));
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(rows - 1));
+    selectRow(editor, 0);
+
+    QVERIFY(!editor.controller->isModified());
+    QCOMPARE(editor.controller->QuerySaveChanges(), 0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("question")), 0);
+    QVERIFY(editor.controller->FileSave());
+    QCOMPARE(EditorHarness::readFile(path), EditorHarness::readFile(direct));
+}
+
+void TestMotorForm::selectingWritesEditsBackFirst()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("edits.vxe"));
+    Ui::MainScreen_gui& ui = editor.ui();
+    // Millimetres, so that the typed text is the stored value.
+    editor.controller->enginePreferences()->m_nDiameterUnits = 1;
+    selectRow(editor, 1);
+    typeInto(ui.diameterEdit, QStringLiteral("38"));
+    ui.commentsEdit->setPlainText(QStringLiteral("reworked"));
+    QVERIFY(!editor.controller->isModified()); // still only in the form and the working motor
+
+    selectRow(editor, 2);
+    QVERIFY(editor.controller->isModified());
+    const CEngine& stored = storedMotor(editor, 1);
+    QCOMPARE(stored.GetDiameter(1), 38.0);
+    QCOMPARE(stored.GetComments(), QStringLiteral("reworked"));
+    QCOMPARE(editor.controller->workingEngine()->GetCode(), QStringLiteral("G80"));
+}
+
+void TestMotorForm::delaysAreStoredAndShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVector<int>>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("numbers") << "3,5,7" << QVector<int>{ 3, 5, 7 } << "3,5,7";
+    QTest::newRow("plugged letter") << "3,5,P" << QVector<int>{ 3, 5, 1000 } << "3,5,P";
+    QTest::newRow("lower-case p") << "4,p" << QVector<int>{ 4, 1000 } << "4,P";
+    QTest::newRow("word plugged") << "Plugged" << QVector<int>{ 1000 } << "P";
+    QTest::newRow("word none") << "none" << QVector<int>{ 1000 } << "P";
+    QTest::newRow("letter n") << "N" << QVector<int>{ 1000 } << "P";
+    QTest::newRow("blanks after commas") << "3, 5, P" << QVector<int>{ 3, 5, 1000 } << "3,5,P";
+    QTest::newRow("emptied") << "" << QVector<int>{} << "";
+}
+
+void TestMotorForm::delaysAreStoredAndShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVector<int>, stored);
+    QFETCH(QString, shown);
+
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("delays.vxe"));
+    typeInto(editor.ui().ejectionEdit, typed);
+    selectRow(editor, 1);
+
+    const CEngine& motor = storedMotor(editor, 0);
+    QCOMPARE(motor.GetDelays(), stored);
+    selectRow(editor, 0);
+    QCOMPARE(editor.ui().ejectionEdit->text(), shown);
+}
+
+void TestMotorForm::typeReachesTheMotorOnlyWhenChosen()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("type.vxe"));
+    QComboBox* box = editor.ui().engTypeCombo;
+
+    // Row 0 is single use, row 3 unspecified: each is shown in the box.
+    QCOMPARE(box->currentText(), QStringLiteral("Single use"));
+    selectRow(editor, 3);
+    QCOMPARE(box->currentText(), QStringLiteral("Unspecified"));
+    selectRow(editor, 2);
+    QCOMPARE(box->currentText(), QStringLiteral("Hybrid"));
+    QVERIFY(!editor.controller->isModified());
+
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    selectRow(editor, 0);
+    QVERIFY(editor.controller->isModified());
+    const CEngine& motor = storedMotor(editor, 2);
+    QCOMPARE(motor.GetType(), 3u);
+}
+
+void TestMotorForm::fieldsShowInTheChosenUnits()
+{
+    EditorHarness editor;
+    CEngine_Preferences* units = editor.controller->enginePreferences();
+    units->m_nDiameterUnits = 0; // inches
+    units->m_nPropMassUnits = 3; // kilograms
+    units->m_nTotalImpulseUnits = 1; // pound-force seconds
+    openCopy(editor, kFixture, QStringLiteral("shown.vxe"));
+    Ui::MainScreen_gui& ui = editor.ui();
+
+    // C6: 18 mm, 12.48 g, 11.561 N-s.
+    QCOMPARE(ui.diameterEdit->text().toDouble(), 0.7087);
+    QCOMPARE(ui.diameterUnits->currentText(), QStringLiteral("In."));
+    QCOMPARE(ui.propWtEdit->text().toDouble(), 0.01248);
+    QCOMPARE(ui.totImpulseEdit->text().toDouble(), 2.599);
+    QCOMPARE(ui.totalImpulseUnits->currentText(), QStringLiteral("Lbf.-S"));
+    QCOMPARE(ui.burnTimeEdit->text(), QStringLiteral("1.86"));
+    QCOMPARE(ui.engCodeEdit->text(), QStringLiteral("C6"));
+    QCOMPARE(ui.engMfgCombo->currentText(), QStringLiteral("Estes"));
+
+    // Non-ASCII text is shown as it was stored.
+    selectRow(editor, 4);
+    QCOMPARE(ui.engCodeEdit->text(), QString::fromUtf8("B6-µ"));
+    QCOMPARE(ui.engMfgCombo->currentText(), QString::fromUtf8("Société Fusée"));
+    QCOMPARE(ui.commentsEdit->toPlainText(), QString::fromUtf8("Schub gemessen — Prüfstand Nº 2"));
+    QCOMPARE(ui.ejectionEdit->text(), QStringLiteral("4,P"));
+    QVERIFY(!ui.autoCalcMassCurve->isChecked());
+    QVERIFY(!editor.controller->isModified());
+}
+
+void TestMotorForm::codeIsShownInTheListWhileTyped()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("code.vxe"));
+    QTableWidget* table = editor.ui().m_EngineTable;
+    QLineEdit* code = editor.ui().engCodeEdit;
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("C6"));
+
+    code->setText(QStringLiteral("C6-3"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("C6-3"));
+    code->setText(QString());
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("C6-3"));
+    // The code reaches the motor with the next write-back; an empty code is listed as "<New>".
+    selectRow(editor, 1);
+    editor.controller->LoadEngineSelectorList();
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("<New>"));
+}
+
+void TestMotorForm::manufacturerBoxListsNamesAndOtherNames()
+{
+    EditorHarness editor;
+    QComboBox* box = editor.ui().engMfgCombo;
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items.first(), QStringLiteral("AeroTech"));
+    QVERIFY(items.contains(QStringLiteral("   [AT] AeroTech")));
+    QVERIFY(items.contains(QStringLiteral("   [Tavrel Components] Tavrel")));
+    QCOMPARE(items.size(), 4 + 9);
+
+    // Choosing an other name stores that name.
+    openCopy(editor, kFixture, QStringLiteral("mfg.vxe"));
+    const int index = items.indexOf(QStringLiteral("   [QU] Quest"));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    selectRow(editor, 1);
+    const CEngine& motor = storedMotor(editor, 0);
+    QCOMPARE(motor.GetMfg(), QStringLiteral("QU"));
+}
+
+void TestMotorForm::manufacturerBoxFallsBackToBuiltInNames()
+{
+    // No manufacturer list and no folder for it: the list cannot be opened.
+    EditorHarness editor(EditorHarness::StartNow, QByteArray());
+    QComboBox* box = editor.ui().engMfgCombo;
+    QCOMPARE(box->count(), 17);
+    QCOMPARE(box->itemText(0), QStringLiteral("AeroTech"));
+    QCOMPARE(box->itemText(2), QStringLiteral("Tavrel"));
+    QCOMPARE(box->itemText(16), QStringLiteral("West Coast"));
+    // The record database has told the user why.
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
+    QCOMPARE(editor.dialogs.calls().first().title, QStringLiteral("Vexalon"));
+
+    // A motor's own manufacturer is still shown and kept.
+    openCopy(editor, kFixture, QStringLiteral("builtin.vxe"));
+    selectRow(editor, 4);
+    QCOMPARE(box->currentText(), QString::fromUtf8("Société Fusée"));
+    selectRow(editor, 0);
+    selectRow(editor, 4);
+    QVERIFY(!editor.controller->isModified());
+}
+
+void TestMotorForm::addedMotorKeepsItsTwoPoints()
+{
+    EditorHarness editor;
+    answerLimits(editor.dialogs, QStringLiteral("2.5"), QStringLiteral("40"), true);
+    QVERIFY(editor.controller->HandleAddNewEngine());
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Brennix - New Engine Time and Thrust"));
+
+    QVERIFY(editor.controller->workingDatabase());
+    QCOMPARE(editor.motorRows(), 1);
+    QCOMPARE(editor.ui().m_EngineTable->item(0, 0)->text(), QStringLiteral("<New>"));
+    CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetData().size(), 2);
+    QCOMPARE(motor->GetData().at(1)->GetTime(), 2.5);
+    QCOMPARE(motor->GetTempPeakThrust(0), 40.0);
+    QVERIFY(editor.ui().engCodeEdit->isEnabled());
+    QCOMPARE(editor.ui().m_GraphPaperControl->GetPointCount(), 2);
+    // Ten fixed divisions of the step chosen for 40 N.
+    QCOMPARE(editor.ui().m_GraphPaperControl->VSizeY(), 10 * GetOptimalGraphStep(40.0, 10));
+
+    // The points reach the database with the next write-back.
+    typeInto(editor.ui().engCodeEdit, QStringLiteral("H99"));
+    editor.controller->GUI_To_Engine();
+    const CEngine& stored = storedMotor(editor, 0);
+    QCOMPARE(stored.GetData().size(), 2);
+    QCOMPARE(stored.GetCode(), QStringLiteral("H99"));
+}
+
+void TestMotorForm::cancelledAddLeavesTheFormUsable()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("cancel.vxe"));
+    selectRow(editor, 1);
+    answerLimits(editor.dialogs, QStringLiteral("1"), QStringLiteral("1"), false);
+    editor.controller->HandleAddNewEngine();
+    QCOMPARE(editor.motorRows(), 5);
+
+    // Edits still reach the shown motor, and it can still be deleted.
+    typeInto(editor.ui().engCodeEdit, QStringLiteral("F42"));
+    selectRow(editor, 0);
+    const CEngine& stored = storedMotor(editor, 1);
+    QCOMPARE(stored.GetCode(), QStringLiteral("F42"));
+
+    selectRow(editor, 1);
+    answerLimits(editor.dialogs, QString(), QString(), false);
+    editor.controller->HandleAddNewEngine();
+    editor.dialogs.answerButton(QMessageBox::Yes);
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.motorRows(), 4);
+
+    // Cancelling the first motor of a program without a file leaves an empty untitled file.
+    EditorHarness fresh;
+    answerLimits(fresh.dialogs, QString(), QString(), false);
+    fresh.controller->HandleAddNewEngine();
+    QVERIFY(fresh.controller->workingDatabase());
+    QCOMPARE(fresh.controller->workingDatabase()->GetEngineCount(), 0);
+    QCOMPARE(fresh.motorRows(), 0);
+}
+
+void TestMotorForm::deletingAsksAndMovesOn()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("delete.vxe"));
+    selectRow(editor, 1);
+
+    editor.dialogs.answerButton(QMessageBox::No);
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Delete engine? - Brennix"));
+    QCOMPARE(editor.dialogs.last().text, QStringLiteral("Really delete the selected engine?"));
+    QVERIFY(!editor.dialogs.last().hadParent);
+    QCOMPARE(editor.motorRows(), 5);
+
+    editor.dialogs.answerButton(QMessageBox::Yes);
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.motorRows(), 4);
+    QCOMPARE(editor.ui().m_EngineTable->item(1, 0)->text(), QStringLiteral("G80"));
+    QCOMPARE(editor.ui().m_EngineTable->currentRow(), 1);
+    QCOMPARE(editor.ui().engCodeEdit->text(), QStringLiteral("G80"));
+    QVERIFY(editor.controller->isModified());
+
+    // Deleting the last row shows the row before it.
+    selectRow(editor, 3);
+    editor.dialogs.answerButton(QMessageBox::Yes);
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.ui().engCodeEdit->text(), QStringLiteral("A8"));
+    QCOMPARE(editor.ui().m_EngineTable->currentRow(), 2);
+}
+
+void TestMotorForm::deletingTheLastMotorEmptiesAndDisablesTheForm()
+{
+    EditorHarness editor;
+    const QByteArray one = "C6 18 70 3-5 0.0108 0.0231 E\n0.1 10\n0.5 4\n0.8 0\n";
+    QString path = editor.motorFile(QStringLiteral("one.eng"), one);
+    editor.controller->FileRead(path);
+    QCOMPARE(editor.motorRows(), 1);
+
+    editor.dialogs.answerButton(QMessageBox::Yes);
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.motorRows(), 0);
+    QCOMPARE(editor.ui().engCodeEdit->text(), QString());
+    QCOMPARE(editor.ui().ejectionEdit->text(), QString());
+    QVERIFY(!editor.ui().engCodeEdit->isEnabled());
+    QVERIFY(!editor.ui().m_DeleteEngineButton->isEnabled());
+    QVERIFY(editor.ui().m_AddEngineButton->isEnabled());
+    QCOMPARE(editor.ui().m_GraphPaperControl->GetPointCount(), 0);
+
+    // Nothing is shown: deleting asks nothing and does nothing.
+    editor.dialogs.clear();
+    editor.controller->HandleDeleteEngine();
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestMotorForm::enabledStateFollowsTheShownMotor()
+{
+    EditorHarness editor;
+    Ui::MainScreen_gui& ui = editor.ui();
+    QWidget* const form[] = {
+        ui.m_DeleteEngineButton, ui.engMfgCombo, ui.engCodeEdit, ui.diameterEdit, ui.lengthEdit,
+        ui.ejectionEdit, ui.propWtEdit, ui.initWtEdit, ui.commentsEdit,
+        ui.SetNewGraphLimitsButton, ui.autoCalcCGCurve, ui.autoCalcMassCurve, ui.m_cgCurveGraph,
+        ui.m_massCurveGraph, ui.m_GraphPaperControl,
+    };
+    // Widgets the form's state leaves alone.
+    QWidget* const untouched[] = { ui.engTypeCombo, ui.diameterUnits, ui.engThroatDiaEdit,
+                                   ui.avgThrustEdit, ui.SetGraphDisplayProperties };
+    for (QWidget* widget : form)
+        QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+    for (QWidget* widget : untouched)
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+    QVERIFY(ui.m_AddEngineButton->isEnabled());
+
+    openCopy(editor, kFixture, QStringLiteral("enabled.vxe"));
+    for (QWidget* widget : form)
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+
+    // A rebuilt list shows no motor until one is selected again.
+    editor.controller->LoadEngineSelectorList();
+    editor.controller->SetUIFeedback();
+    QVERIFY(!ui.engCodeEdit->isEnabled());
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(2));
+    QVERIFY(ui.engCodeEdit->isEnabled());
+    QVERIFY(!editor.controller->SelectEngineByDatabaseIndex(5));
+}
+
+BRENNIX_EDITOR_TEST_MAIN(TestMotorForm)
+#include "tst_motorform.moc"
