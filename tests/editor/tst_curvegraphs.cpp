@@ -8,6 +8,7 @@
 #include "CEngineDatabase.h"
 #include "CEngine_Preferences.h"
 #include "GraphPaper.h"
+#include "NewGraphLimitsDialog.h"
 #include "unitslib.h"
 
 #include <QCheckBox>
@@ -66,6 +67,7 @@ private slots:
     void endPointsShowOnlyForHandMadeCurves();
     void lengthChangeMovesTheAutomaticCGCurve();
     void doubleClickWithoutRangeWarns();
+    void doubleClickOnAnEmptyMotorStartsItsCurve();
     void invalidPointIsRefused();
     void curveIsVisibleOnTheDefaultPalette();
 };
@@ -314,6 +316,31 @@ void TestCurveGraphs::doubleClickWithoutRangeWarns()
     QCOMPARE(editor.dialogs.last().title, QStringLiteral("Brennix"));
     QVERIFY(editor.dialogs.last().text.contains(QStringLiteral("\"Set new graph limits\"")));
     QCOMPARE(editor.controller->workingEngine()->GetData().size(), 0);
+}
+
+void TestCurveGraphs::doubleClickOnAnEmptyMotorStartsItsCurve()
+{
+    EditorHarness editor;
+    const QByteArray empty = "<engine-database><engine-list><engine code=\"Z1\"><data/></engine>"
+                             "</engine-list></engine-database>";
+    QString path = editor.motorFile(QStringLiteral("start.vxe"), empty);
+    editor.controller->FileRead(path);
+    editor.dialogs.answerForm([](QDialog* dialog) {
+        auto* limits = qobject_cast<NewGraphLimitsDialog*>(dialog);
+        limits->ui.newBurnTimeEdit->setText(QStringLiteral("2"));
+        limits->ui.newPeakThrustEdit->setText(QStringLiteral("10"));
+        limits->ui.okButton->click();
+        return limits->result();
+    });
+    editor.controller->setGraphLimits();
+
+    // The curve runs to the limit's burn time, whatever thrust was clicked.
+    notify(editor.ui().m_GraphPaperControl, 13, 0.5, 3.0);
+    const CEngine* motor = editor.controller->workingEngine();
+    QVERIFY(motor->GetData().size() >= 2);
+    QCOMPARE(motor->GetData().last()->GetTime(), 2.0);
+    QCOMPARE(editor.ui().m_GraphPaperControl->GetPointCount(), motor->GetData().size());
+    QCOMPARE(editor.dialogs.count(QStringLiteral("warning")), 0);
 }
 
 void TestCurveGraphs::invalidPointIsRefused()
