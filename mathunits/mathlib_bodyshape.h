@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MATHLIB_BODYSHAPE_H
+#define MATHLIB_BODYSHAPE_H
 
 // Body-shape geometry: radii at a station, volumes, centroids, surfaces and
 // radii of gyration of rotationally symmetric rocket body shapes (nose cones,
@@ -114,3 +115,5 @@ double TrapezoidAxialROG(double a, double b, double h);
 // of gyration of a moment I for the mass m (0 for no mass).
 double MOI(double m, double x, double y);
 double ROG(double I, double m);
+
+#endif // MATHLIB_BODYSHAPE_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MATHLIB_GEOMETRY_H
+#define MATHLIB_GEOMETRY_H
 
 // Plane geometry of the math library: points, lines, triangles, polygons and
 // polar coordinates. The graph paper builds its lines, hit tests and chamfers
@@ -74,3 +75,5 @@ double CircleCircumference(double d);
 int PolygonCleanup(DPOINT* p, int n, double tol);
 void normalizePoints(DPOINT* p, int n, double scale, bool flipY);
 void dataLimits(DPOINT* p, int n, double& minX, double& maxX, double& minY, double& maxY);
+
+#endif // MATHLIB_GEOMETRY_H

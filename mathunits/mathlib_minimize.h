@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MATHLIB_MINIMIZE_H
+#define MATHLIB_MINIMIZE_H
 
 // One-dimensional minimisation (bracketing, then golden-section search) and
 // two uniform random-number sources: a thin layer over the C library's
@@ -35,3 +36,5 @@ double ran1(int& state);
 double ran1();
 void setRan1Seed(int seed);
 int getRan1Seed();
+
+#endif // MATHLIB_MINIMIZE_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef MATHLIB_NUMERIC_H
+#define MATHLIB_NUMERIC_H
 
 // Numeric core of the math library: the rounding rule used by every unit
 // conversion and graph-paper pixel position, tolerant comparisons, table
@@ -38,3 +39,5 @@ double expo(double a, double b);
 double sqr(double x);
 double truncate(double x);
 double fractionof(double x);
+
+#endif // MATHLIB_NUMERIC_H

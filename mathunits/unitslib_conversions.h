@@ -1,4 +1,5 @@
-#pragma once
+#ifndef UNITSLIB_CONVERSIONS_H
+#define UNITSLIB_CONVERSIONS_H
 
 // Unit codes per physical quantity and the conversions between them. Every
 // conversion but ConvertMOI has the one form (value, from, to, decimals);
@@ -127,3 +128,5 @@ double ConvertAcceleration(double value, int from, int to, int decimals);
 
 // Moment of inertia: mass factor times the square of the length factor.
 double ConvertMOI(double value, int massFrom, int dimFrom, int massTo, int dimTo, int decimals);
+
+#endif // UNITSLIB_CONVERSIONS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef UNITSLIB_NAMES_H
+#define UNITSLIB_NAMES_H
 
 // Unit names and their parsing, formatted values with the decimals that suit
 // the target unit, the per-unit display records read by the value binders,
@@ -112,3 +113,5 @@ void DegToDMS(double degrees, int& d, int& m, int& s);
 // A grid step of 1, 2, 2.5 or 5 times a power of ten, strictly greater than
 // range / divisions.
 double GetOptimalGraphStep(double range, int divisions);
+
+#endif // UNITSLIB_NAMES_H

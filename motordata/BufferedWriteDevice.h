@@ -1,5 +1,5 @@
-#ifndef BRENNIX_BUFFEREDWRITEDEVICE_H
-#define BRENNIX_BUFFEREDWRITEDEVICE_H
+#ifndef BUFFEREDWRITEDEVICE_H
+#define BUFFEREDWRITEDEVICE_H
 
 // A write-only device that gathers what is written and passes it on to a target device in large
 // blocks. The XML writers flush their text stream after every piece so that a failure shows at
@@ -34,4 +34,4 @@ private:
     bool m_bFailed;
 };
 
-#endif // BRENNIX_BUFFEREDWRITEDEVICE_H
+#endif // BUFFEREDWRITEDEVICE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINE_H
-#define BRENNIX_CENGINE_H
+#ifndef CENGINE_H
+#define CENGINE_H
 
 // One motor: identity, casing, masses, delays, nozzle, comment, its owned time-ordered thrust curve,
 // the values derived from the curve and the axis settings of the editor's graphs. Values are stored
@@ -242,4 +242,4 @@ private:
     QString m_FileSpec;
 };
 
-#endif // BRENNIX_CENGINE_H
+#endif // CENGINE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATAPOINT_H
-#define BRENNIX_CENGINEDATAPOINT_H
+#ifndef CENGINEDATAPOINT_H
+#define CENGINEDATAPOINT_H
 
 // One sample of a motor's curve: time, thrust, propellant mass left and centre-of-gravity location.
 // Values are stored in seconds, newtons, grams and millimetres and converted at the accessors,
@@ -74,4 +74,4 @@ private:
     double m_dCG = 0.0;     // mm
 };
 
-#endif // BRENNIX_CENGINEDATAPOINT_H
+#endif // CENGINEDATAPOINT_H

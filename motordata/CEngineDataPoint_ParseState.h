@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATAPOINT_PARSESTATE_H
-#define BRENNIX_CENGINEDATAPOINT_PARSESTATE_H
+#ifndef CENGINEDATAPOINT_PARSESTATE_H
+#define CENGINEDATAPOINT_PARSESTATE_H
 
 // Parse state of an "eng-data" element of the XML motor format: fills one curve point from the
 // element's attributes (or from child elements of the same names).
@@ -25,4 +25,4 @@ private:
     CEngineDataPoint* m_pPoint;
 };
 
-#endif // BRENNIX_CENGINEDATAPOINT_PARSESTATE_H
+#endif // CENGINEDATAPOINT_PARSESTATE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATASERVER_H
-#define BRENNIX_CENGINEDATASERVER_H
+#ifndef CENGINEDATASERVER_H
+#define CENGINEDATASERVER_H
 
 // The motors of a motor database seen through filters on diameter, manufacturer, motor type and
 // code, with the lists of manufacturers and codes that a motor picker shows.
@@ -61,4 +61,4 @@ private:
     QList<CEngine*> m_Engines;
 };
 
-#endif // BRENNIX_CENGINEDATASERVER_H
+#endif // CENGINEDATASERVER_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_H
-#define BRENNIX_CENGINEDATABASE_H
+#ifndef CENGINEDATABASE_H
+#define CENGINEDATABASE_H
 
 // One motor file in memory: its name, an owned and ordered list of motors with a cursor, and the
 // readers and writers of the file formats chosen by the name's ending (RASP ".eng" read and
@@ -261,4 +261,4 @@ private:
     TQMEntry m_TQMEntry;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_H
+#endif // CENGINEDATABASE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_ENGINELIST_PARSESTATE_H
-#define BRENNIX_CENGINEDATABASE_ENGINELIST_PARSESTATE_H
+#ifndef CENGINEDATABASE_ENGINELIST_PARSESTATE_H
+#define CENGINEDATABASE_ENGINELIST_PARSESTATE_H
 
 // Parse state of the "engine-list" element of the XML motor format: every "engine" child becomes a
 // new motor appended to the database's list in file order. Any other child ends the parse.
@@ -28,4 +28,4 @@ private:
     QList<CEngine*>* m_pEngines;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_ENGINELIST_PARSESTATE_H
+#endif // CENGINEDATABASE_ENGINELIST_PARSESTATE_H

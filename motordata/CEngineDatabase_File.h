@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_FILE_H
-#define BRENNIX_CENGINEDATABASE_FILE_H
+#ifndef CENGINEDATABASE_FILE_H
+#define CENGINEDATABASE_FILE_H
 
 // Reads and writes a whole motor database as an XML motor file in UTF-8. Results are error codes
 // of the foundation's dictionary: 0, 1006 (the file could not be opened or written), 1015 (the XML
@@ -31,4 +31,4 @@ private:
     QString m_LastErrors;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_FILE_H
+#endif // CENGINEDATABASE_FILE_H

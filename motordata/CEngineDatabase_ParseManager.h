@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_PARSEMANAGER_H
-#define BRENNIX_CENGINEDATABASE_PARSEMANAGER_H
+#ifndef CENGINEDATABASE_PARSEMANAGER_H
+#define CENGINEDATABASE_PARSEMANAGER_H
 
 // Reads the XML motor format into a motor database: the root "engine-database" gets the database's
 // state, which leads through the motor list, the motors and their curves. Motors are appended to
@@ -53,4 +53,4 @@ private:
     QString m_PendingText;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_PARSEMANAGER_H
+#endif // CENGINEDATABASE_PARSEMANAGER_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_PARSESTATE_H
-#define BRENNIX_CENGINEDATABASE_PARSESTATE_H
+#ifndef CENGINEDATABASE_PARSESTATE_H
+#define CENGINEDATABASE_PARSESTATE_H
 
 // Parse state of the root element "engine-database" of the XML motor format: takes the database's
 // own values (the version) and hands the "engine-list" child to the motor-list state.
@@ -25,4 +25,4 @@ private:
     CEngineDatabase* m_pDatabase;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_PARSESTATE_H
+#endif // CENGINEDATABASE_PARSESTATE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASE_STREAM_H
-#define BRENNIX_CENGINEDATABASE_STREAM_H
+#ifndef CENGINEDATABASE_STREAM_H
+#define CENGINEDATABASE_STREAM_H
 
 // Reads and writes a whole motor database as XML motor text in a byte array (UTF-8). Results are
 // error codes of the foundation's dictionary: 0, 1006 (the text could not be written), 1015 (the
@@ -30,4 +30,4 @@ private:
     QString m_LastErrors;
 };
 
-#endif // BRENNIX_CENGINEDATABASE_STREAM_H
+#endif // CENGINEDATABASE_STREAM_H

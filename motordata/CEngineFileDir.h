@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEFILEDIR_H
-#define BRENNIX_CENGINEFILEDIR_H
+#ifndef CENGINEFILEDIR_H
+#define CENGINEFILEDIR_H
 
 // The motor files of one folder (".eng", ".tqm" and XML motor files), which of them are
 // selected, and the selection as one text of paths joined by "|" that a caller can store.
@@ -42,4 +42,4 @@ private:
     QStringList m_AvailableNames;
 };
 
-#endif // BRENNIX_CENGINEFILEDIR_H
+#endif // CENGINEFILEDIR_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEFILEENTRY_H
-#define BRENNIX_CENGINEFILEENTRY_H
+#ifndef CENGINEFILEENTRY_H
+#define CENGINEFILEENTRY_H
 
 // One motor file found in a folder, with the flag that says whether the user picked it.
 
@@ -26,4 +26,4 @@ private:
     QString m_FilePath;
 };
 
-#endif // BRENNIX_CENGINEFILEENTRY_H
+#endif // CENGINEFILEENTRY_H

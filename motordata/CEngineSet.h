@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINESET_H
-#define BRENNIX_CENGINESET_H
+#ifndef CENGINESET_H
+#define CENGINESET_H
 
 // A motor mounted in a rocket: which motor (code and manufacturer, looked up in a motor database),
 // how many the mount holds, when it ignites and ejects, how far it sticks out, the casing's centre
@@ -140,4 +140,4 @@ protected:
     double m_dMoreValues[7];
 };
 
-#endif // BRENNIX_CENGINESET_H
+#endif // CENGINESET_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINESET_PARSESTATE_H
-#define BRENNIX_CENGINESET_PARSESTATE_H
+#ifndef CENGINESET_PARSESTATE_H
+#define CENGINESET_PARSESTATE_H
 
 // Parse state of an "EngineSet" element: fills a mounted motor from its child elements (or from
 // attributes of the same names). Children that are no element of the mount are skipped.
@@ -24,4 +24,4 @@ private:
     CEngineSet* m_pEngineSet;
 };
 
-#endif // BRENNIX_CENGINESET_PARSESTATE_H
+#endif // CENGINESET_PARSESTATE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINESORTER_H
-#define BRENNIX_CENGINESORTER_H
+#ifndef CENGINESORTER_H
+#define CENGINESORTER_H
 
 // Orders a list of motors by up to two element keys (element indexes of the motor's table),
 // ascending or descending, comparing the members generically through the element-table
@@ -100,4 +100,4 @@ void CEngineSorter::MergeSort(std::vector<T>& items, MayPrecede mayPrecede)
         items.swap(buffer);
 }
 
-#endif // BRENNIX_CENGINESORTER_H
+#endif // CENGINESORTER_H

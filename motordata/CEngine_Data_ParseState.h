@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINE_DATA_PARSESTATE_H
-#define BRENNIX_CENGINE_DATA_PARSESTATE_H
+#ifndef CENGINE_DATA_PARSESTATE_H
+#define CENGINE_DATA_PARSESTATE_H
 
 // Parse state of a motor's "data" element: every "eng-data" child becomes a new point appended to
 // the motor's curve in file order. Any other child ends the parse.
@@ -28,4 +28,4 @@ private:
     QList<CEngineDataPoint*>* m_pPoints;
 };
 
-#endif // BRENNIX_CENGINE_DATA_PARSESTATE_H
+#endif // CENGINE_DATA_PARSESTATE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINE_PARSESTATE_H
-#define BRENNIX_CENGINE_PARSESTATE_H
+#ifndef CENGINE_PARSESTATE_H
+#define CENGINE_PARSESTATE_H
 
 // Parse state of an "engine" element of the XML motor format: fills one motor from the element's
 // attributes and from its "comments" child, and hands the "data" child to a curve state.
@@ -24,4 +24,4 @@ private:
     CEngine* m_pEngine;
 };
 
-#endif // BRENNIX_CENGINE_PARSESTATE_H
+#endif // CENGINE_PARSESTATE_H

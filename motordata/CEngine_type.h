@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINE_TYPE_H
-#define BRENNIX_CENGINE_TYPE_H
+#ifndef CENGINE_TYPE_H
+#define CENGINE_TYPE_H
 
 // The motor type: "unspecified", "single-use", "reloadable" or "hybrid" (values 1 to 4),
 // an enumerated attribute that accepts none of the base class's overrides.
@@ -33,4 +33,4 @@ public:
     static const char* Keyword(unsigned value);
 };
 
-#endif // BRENNIX_CENGINE_TYPE_H
+#endif // CENGINE_TYPE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_ELEMENTPARSEOPS_H
-#define BRENNIX_ELEMENTPARSEOPS_H
+#ifndef ELEMENTPARSEOPS_H
+#define ELEMENTPARSEOPS_H
 
 // What the parse states of the table classes (data point, motor, mounted motor, database) have in
 // common: an element of the object's table is taken in either form, as an attribute of the
@@ -61,4 +61,4 @@ bool ProcessContent(T& object, const QString& ownElementName, const char* classN
 
 } // namespace ElementParseOps
 
-#endif // BRENNIX_ELEMENTPARSEOPS_H
+#endif // ELEMENTPARSEOPS_H

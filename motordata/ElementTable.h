@@ -1,5 +1,5 @@
-#ifndef BRENNIX_ELEMENTTABLE_H
-#define BRENNIX_ELEMENTTABLE_H
+#ifndef ELEMENTTABLE_H
+#define ELEMENTTABLE_H
 
 // The persistent motor classes (data point, motor, mounted motor, database) describe their stored
 // fields through static element tables: a name, a kind and a data type per field. This header holds
@@ -165,4 +165,4 @@ unsigned WriteXML(const T& object, const char* elementName, Writer& writer, Cont
 
 } // namespace ElementTableOps
 
-#endif // BRENNIX_ELEMENTTABLE_H
+#endif // ELEMENTTABLE_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_THRUSTCURVESORT_H
-#define BRENNIX_THRUSTCURVESORT_H
+#ifndef THRUSTCURVESORT_H
+#define THRUSTCURVESORT_H
 
 // Orders a motor's curve samples by time exactly as the motor's exchange sort does (for every
 // position, each later sample with a strictly smaller time is swapped in), including the order
@@ -29,4 +29,4 @@ void Sort(std::vector<ThrustCurveSample>& samples);
 
 } // namespace ThrustCurveSort
 
-#endif // BRENNIX_THRUSTCURVESORT_H
+#endif // THRUSTCURVESORT_H
