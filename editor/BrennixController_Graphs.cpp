@@ -145,9 +145,8 @@ void BrennixController::HandleThrustDataChange(bool refresh)
     m_dGraphPeak = peak;
     const double thrustRange = ConvertForce(peak, 0, m_nThrustGraphUnits, -1);
 
-    if (motor.GetAutoCalcCG())
-        motor.calculateCrudeCG();
-
+    // The automatic CG curve is recomputed where its inputs change (a curve edit, the length,
+    // the switch), not on every redraw: showing a motor from a file must not rewrite it.
     graph->ClearObjects();
     graph->SetStyle(*m_pThrustGraphStyle);
     graph->SetUniformScale(false);
@@ -414,6 +413,8 @@ void BrennixController::autoCalcMassChanged()
 
 void BrennixController::autoCalcCGChanged()
 {
+    if (m_pCurrentEngine && m_pCurrentEngine->GetAutoCalcCG())
+        m_pCurrentEngine->calculateCrudeCG();
     HandleThrustDataChange(true);
 }
 

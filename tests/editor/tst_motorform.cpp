@@ -193,6 +193,10 @@ void TestMotorForm::selectingEveryMotorChangesNothing_data()
     QTest::newRow("XML, every type") << kFixture << QStringLiteral("motors.vxe");
     QTest::newRow("RASP") << QStringLiteral(BRENNIX_TEST_DATA "/form_motors.eng")
                           << QStringLiteral("motors.eng");
+    // Stored derived values and automatic curves that this program would compute otherwise,
+    // as another tool may write them: looking at them must not rewrite them.
+    QTest::newRow("XML from another tool")
+        << QStringLiteral(BRENNIX_TEST_DATA "/foreign_motors.vxe") << QStringLiteral("foreign.vxe");
 }
 
 void TestMotorForm::selectingEveryMotorChangesNothing()
