@@ -20,6 +20,22 @@
 namespace {
 
 constexpr double kSamePointTolerance = 1e-6;
+
+// The decimals that tell neighbouring grid numbers apart: a step of 0.05 written with one
+// decimal would label both 0.05 and 0.10 as "0.1". Never fewer than the caller asked for.
+int gridNumberDecimals(int decimals, double step)
+{
+    int shown = std::max(decimals, 0);
+    const double size = std::fabs(step);
+    if (!(size > 0.0) || !std::isfinite(size))
+        return shown;
+    for (; shown < 6; ++shown) {
+        const double scaled = size * std::pow(10.0, shown);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            break;
+    }
+    return shown;
+}
 constexpr double kDefaultZoomFactor = 0.9;
 constexpr double kZoomToFitFactor = 0.95;
 constexpr int kAutoZoomOutLockMs = 100;
@@ -751,10 +767,11 @@ void GraphPaper::DrawYNumbers(int textHeight)
     QString text;
     // No more numbers than the area has pixel rows, whatever the values.
     const qint64 limit = std::max(0, m_nBottom - m_nTop) + 2;
+    const int decimals = gridNumberDecimals(m_nYdecimals, m_GridY);
     qint64 i = 0;
     for (qint64 y = m_nFirstGridY; y <= m_nLastGridY && i < limit; y += m_nPixelStepY, ++i) {
         const double value = -(m_nFirstGridIndexY + i) * m_GridY;
-        FmtDouble(text, value + 0.0, m_nYdecimals, false);
+        FmtDouble(text, value + 0.0, decimals, false);
         const int w = metrics.horizontalAdvance(text);
         const int yi = static_cast<int>(y);
         const QRect box(QPoint(m_nLeft - w - kNumberGap, yi - textHeight / 2),
@@ -772,10 +789,11 @@ void GraphPaper::DrawXNumbers(int textHeight)
     QRect last;
     QString text;
     const qint64 limit = std::max(0, m_nRight - m_nLeft) + 2;
+    const int decimals = gridNumberDecimals(m_nXdecimals, m_GridX);
     qint64 i = 0;
     for (qint64 x = m_nFirstGridX; x <= m_nLastGridX && i < limit; x += m_nPixelStepX, ++i) {
         const double value = (m_nFirstGridIndexX + i) * m_GridX;
-        FmtDouble(text, value + 0.0, m_nXdecimals, false);
+        FmtDouble(text, value + 0.0, decimals, false);
         const int w = metrics.horizontalAdvance(text) / 2;
         const int xi = static_cast<int>(x);
         const QRect box(QPoint(xi - w, m_nBottom), QPoint(xi + w, m_nBottom + textHeight));

@@ -33,6 +33,7 @@ private slots:
     void gridStepZeroDrawsNoGrid();
     void marginsMakeRoomForNumbersAndLabels();
     void overlappingYNumbersAreThinned();
+    void gridNumbersShowTheDecimalsOfTheStep();
     void titlesAreDecodedAsUtf8();
     void zoomInThenOutRestoresTheViewAndFitLeavesAMargin();
     void wheelZoomKeepsTheWorldPointUnderTheMouse();
@@ -344,6 +345,47 @@ void tst_GraphPaperDrawing::overlappingYNumbersAreThinned()
     // height of rows, but with empty rows between them.
     QVERIFY2(gaps >= 400 / (2 * textHeight), qPrintable(QString::number(gaps)));
     QVERIFY(rowsWithText < 400 - gaps);
+}
+
+void tst_GraphPaperDrawing::gridNumbersShowTheDecimalsOfTheStep()
+{
+    GraphPaper graph;
+    graph.SetStyle(distinctStyle());
+    graph.ShowGridValuesY(false);
+    graph.SetUniformScale(false);
+    graph.resize(600, 200);
+    QVERIFY(showAndWait(graph));
+    // One decimal would write 0.05 and 0.10 both as "0.1".
+    graph.SetGridSize(0.05, 1.0);
+    setWorldAndView(graph, 0, 0, 0.4, 4);
+    const QImage image = graph.grab().toImage();
+    const QRect area = graph.GetDrawingArea();
+    const int textHeight = QFontMetrics(graph.m_Style.fontGridLabel).height();
+
+    // The ink of each number below the area, left to right.
+    QVector<QPair<int, int>> numbers;
+    int start = -1;
+    int gap = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = area.bottom() + 2; y < std::min(image.height(), area.bottom() + textHeight) && !ink; ++y)
+            ink = image.pixelColor(x, y) != kBackground; // anti-aliased text
+        if (ink) {
+            if (start < 0)
+                start = x;
+            gap = 0;
+        } else if (start >= 0 && ++gap > 4) {
+            numbers.append(qMakePair(start, x - gap));
+            start = -1;
+        }
+    }
+    QVERIFY2(numbers.size() >= 3, qPrintable(QString::number(numbers.size())));
+    const QFontMetrics metrics(graph.m_Style.fontGridLabel);
+    const int twoDecimals = metrics.horizontalAdvance(QStringLiteral("0.05"));
+    const int oneDecimal = metrics.horizontalAdvance(QStringLiteral("0.1"));
+    const int inkWidth = numbers.at(1).second - numbers.at(1).first + 1;
+    QVERIFY2(std::abs(inkWidth - twoDecimals) < std::abs(inkWidth - oneDecimal),
+             qPrintable(QStringLiteral("%1 vs %2/%3").arg(inkWidth).arg(twoDecimals).arg(oneDecimal)));
 }
 
 void tst_GraphPaperDrawing::titlesAreDecodedAsUtf8()
