@@ -3,6 +3,7 @@
 
 #include "ZelConfigFile.h"
 #include "ZelConfigFileSection.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,44 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Limits the size of files this process may write, so that a save fails
-// part-way even for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -119,7 +82,7 @@ void tst_ConfigFile::savesExactText()
 
     const QByteArray open = "<LastFileOpenPath>/home/a/motors</LastFileOpenPath>\n";
     const QByteArray saveAs = "<LastFileSaveAsPath>/home/a/out</LastFileSaveAsPath>\n";
-    const QByteArray text = readAll(path("settings.dat"));
+    const QByteArray text = readBytes(path("settings.dat"));
     QVERIFY2(text == "<BrennixSettings>\n<UI>\n" + open + saveAs + "</UI>\n</BrennixSettings>\n"
                  || text == "<BrennixSettings>\n<UI>\n" + saveAs + open + "</UI>\n</BrennixSettings>\n",
              text.constData());
@@ -127,7 +90,7 @@ void tst_ConfigFile::savesExactText()
     ZelConfigFile plain(path("default-root.dat"));
     QCOMPARE(plain.rootName(), QStringLiteral("VexalonSettings"));
     QVERIFY(plain.Save());
-    QCOMPARE(readAll(path("default-root.dat")), QByteArray("<VexalonSettings>\n</VexalonSettings>\n"));
+    QCOMPARE(readBytes(path("default-root.dat")), QByteArray("<VexalonSettings>\n</VexalonSettings>\n"));
 }
 
 void tst_ConfigFile::filtersValues_data()
@@ -152,7 +115,7 @@ void tst_ConfigFile::filtersValues()
     ZelConfigFile config(path("f.dat"), QStringLiteral("R"));
     config.WriteItem("S", "K", value);
     QVERIFY(config.Save());
-    QCOMPARE(readAll(path("f.dat")), "<R>\n<S>\n" + line + "\n</S>\n</R>\n");
+    QCOMPARE(readBytes(path("f.dat")), "<R>\n<S>\n" + line + "\n</S>\n</R>\n");
 }
 
 void tst_ConfigFile::roundTripsValues_data()
@@ -195,7 +158,7 @@ void tst_ConfigFile::namesLoseBlanks()
     QCOMPARE(out, QStringLiteral("/tmp"));
     QVERIFY(config.ReadItem("User Interface", "Last Path", QString(), out));
     QVERIFY(config.Save());
-    QVERIFY(readAll(path("b.dat")).contains("<UserInterface>\n<LastPath>/tmp</LastPath>\n"));
+    QVERIFY(readBytes(path("b.dat")).contains("<UserInterface>\n<LastPath>/tmp</LastPath>\n"));
 }
 
 void tst_ConfigFile::emptyValueReadsAsMissing()
@@ -208,7 +171,7 @@ void tst_ConfigFile::emptyValueReadsAsMissing()
         QCOMPARE(out, QString());
         QVERIFY(config.Save());
     }
-    QVERIFY(readAll(path("e.dat")).contains("<Empty></Empty>\n"));
+    QVERIFY(readBytes(path("e.dat")).contains("<Empty></Empty>\n"));
     ZelConfigFile config(path("e.dat"));
     QVERIFY(config.Load());
     QString out;
@@ -228,7 +191,7 @@ void tst_ConfigFile::nullKeyOrValueIsRefused()
 
 void tst_ConfigFile::loadsAnyRootName()
 {
-    QVERIFY(writeFile(path("other.dat"), "<SomethingElse>\n<UI>\n<Key>v</Key>\n</UI>\n</SomethingElse>\n"));
+    QVERIFY(writeBytes(path("other.dat"), "<SomethingElse>\n<UI>\n<Key>v</Key>\n</UI>\n</SomethingElse>\n"));
     ZelConfigFile config(path("other.dat"), QStringLiteral("BrennixSettings"));
     QVERIFY(config.Load());
     QString out;
@@ -240,7 +203,7 @@ void tst_ConfigFile::loadsValueWrittenWithReferences()
 {
     // A file edited by hand may use references instead of a CDATA section;
     // the reader hands such a value over in pieces, and all of them count.
-    QVERIFY(writeFile(path("refs.dat"),
+    QVERIFY(writeBytes(path("refs.dat"),
                       "<R>\n<S>\n<Path>R&amp;D &lt;new&gt; &#x5a;o&#235;</Path>\n"
                       "<Mixed>a<![CDATA[<b>]]>c</Mixed>\n</S>\n</R>\n"));
     ZelConfigFile config(path("refs.dat"), QStringLiteral("R"));
@@ -254,7 +217,7 @@ void tst_ConfigFile::loadsValueWrittenWithReferences()
 
 void tst_ConfigFile::ignoresElementsBelowItems()
 {
-    QVERIFY(writeFile(path("deep.dat"),
+    QVERIFY(writeBytes(path("deep.dat"),
                       "<R>\n<S>\n<Item><Sub>deep</Sub></Item>\n<NoText></NoText>\n"
                       "<Mixed>a<Sub/>b</Mixed>\n<Ok>yes</Ok>\n</S>\n</R>\n"));
     ZelConfigFile config(path("deep.dat"), QStringLiteral("R"));
@@ -281,7 +244,7 @@ void tst_ConfigFile::loadFailuresKeepOrReportSections()
     QVERIFY(config.HasSection("S"));
 
     // A broken file: what came before the fault is kept, the rest is gone.
-    QVERIFY(writeFile(path("broken.dat"), "<R>\n<A>\n<One>1</One>\n</A>\n<B>\n<Two>2</Two>\n<Three 3</Three>\n"));
+    QVERIFY(writeBytes(path("broken.dat"), "<R>\n<A>\n<One>1</One>\n</A>\n<B>\n<Two>2</Two>\n<Three 3</Three>\n"));
     config.SetFileName(path("broken.dat"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^\"ZelErrorHandler::fatalError: "));
     QVERIFY(!config.Load());
@@ -292,7 +255,7 @@ void tst_ConfigFile::loadFailuresKeepOrReportSections()
     QVERIFY(config.ReadItem("B", "Two", QString(), out));
     QVERIFY(!config.ReadItem("B", "Three", QString(), out));
 
-    QVERIFY(writeFile(path("good.dat"), "<R><A><One>1</One></A></R>"));
+    QVERIFY(writeBytes(path("good.dat"), "<R><A><One>1</One></A></R>"));
     config.SetFileName(path("good.dat"));
     QVERIFY(config.Load());
     QCOMPARE(config.errorString(), QString());
@@ -339,7 +302,7 @@ void tst_ConfigFile::failedSaveKeepsPreviousFile()
     QFETCH(int, limit);
     const QString target = path("keep.dat");
     const QByteArray previous = "<VexalonSettings>\n<S>\n<K>old</K>\n</S>\n</VexalonSettings>\n";
-    QVERIFY(writeFile(target, previous));
+    QVERIFY(writeBytes(target, previous));
 
     ZelConfigFile config(target);
     if (valueLength >= 0)
@@ -352,12 +315,12 @@ void tst_ConfigFile::failedSaveKeepsPreviousFile()
     QVERIFY(!saved);
     QCOMPARE(config.errorString(), QStringLiteral("Unable to write file: %1\nError: %2")
                                        .arg(target, QString::fromLocal8Bit(std::strerror(EFBIG))));
-    QCOMPARE(readAll(target), previous);
+    QCOMPARE(readBytes(target), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "keep.dat");
 
     // With room again the same settings save whole.
     QVERIFY2(config.Save(), qPrintable(config.errorString()));
-    QVERIFY(readAll(target) != previous);
+    QVERIFY(readBytes(target) != previous);
     QVERIFY(config.Load());
     QString value;
     QCOMPARE(config.ReadItem("S", "K", "none", value), valueLength > 0);

@@ -4,6 +4,7 @@
 #include "ZelLog.h"
 #include "ZelConfigFile.h"
 #include "ZelXml_ParseManager_Base.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,26 +18,12 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QStringList readLines(const QString& path)
 {
-    QStringList lines = QString::fromLatin1(readAll(path)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromLatin1(readBytes(path)).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A finished line of exactly `length` bytes, the line feed included.
@@ -267,7 +254,7 @@ void tst_Log::createsFolderAndWritesLatin1()
     QVERIFY(!log.close());
     log.error(QString::fromUtf8("Zoë paid 5€"));
     QCOMPARE(log.currentFilePath(), folder + QStringLiteral("brennix.log"));
-    const QByteArray text = readAll(folder + QStringLiteral("brennix.log"));
+    const QByteArray text = readBytes(folder + QStringLiteral("brennix.log"));
     QVERIFY2(text.endsWith(" Error Zo\xeb paid 5?\n"), text.constData());
     QVERIFY(log.close());
 }
@@ -286,14 +273,14 @@ void tst_Log::unopenableLogDropsTheLineAndTriesAgain()
 {
     // A file where the log folder should be: neither folder nor log can be made.
     const QString blocker = m_dir->path() + QStringLiteral("/logs");
-    QVERIFY(writeFile(blocker, "in the way"));
+    QVERIFY(writeBytes(blocker, "in the way"));
     ZelLog log(logs());
     log.setFilePrefix(QStringLiteral("brennix"));
     log.setEnable(true);
     log.warning(QStringLiteral("lost"));
     QVERIFY(!log.errorString().isEmpty());
     QVERIFY(!log.close());
-    QCOMPARE(readAll(blocker), QByteArray("in the way"));
+    QCOMPARE(readBytes(blocker), QByteArray("in the way"));
 
     // Once the way is clear the next line creates the folder and the file.
     QVERIFY(QFile::remove(blocker));
@@ -319,9 +306,9 @@ void tst_Log::rotatesOnlyWhenTheFirstLineWouldPassTheLimit()
     QFETCH(bool, rotates);
     QVERIFY(QDir().mkpath(logs()));
     const QByteArray old = QByteArray(2037, 'o') + '\n';
-    QVERIFY(writeFile(logs() + "brennix.log", old));
-    QVERIFY(writeFile(logs() + "brennix.log.1", "copy one\n"));
-    QVERIFY(writeFile(logs() + "brennix.log.2", "copy two\n"));
+    QVERIFY(writeBytes(logs() + "brennix.log", old));
+    QVERIFY(writeBytes(logs() + "brennix.log.1", "copy one\n"));
+    QVERIFY(writeBytes(logs() + "brennix.log.2", "copy two\n"));
 
     ZelLog log(logs());
     log.setFilePrefix(QStringLiteral("brennix"));
@@ -331,13 +318,13 @@ void tst_Log::rotatesOnlyWhenTheFirstLineWouldPassTheLimit()
     log.write(line);
 
     if (rotates) {
-        QCOMPARE(readAll(logs() + "brennix.log"), line.toLatin1());
-        QCOMPARE(readAll(logs() + "brennix.log.1"), old);
-        QCOMPARE(readAll(logs() + "brennix.log.2"), QByteArray("copy one\n"));
-        QCOMPARE(readAll(logs() + "brennix.log.3"), QByteArray("copy two\n"));
+        QCOMPARE(readBytes(logs() + "brennix.log"), line.toLatin1());
+        QCOMPARE(readBytes(logs() + "brennix.log.1"), old);
+        QCOMPARE(readBytes(logs() + "brennix.log.2"), QByteArray("copy one\n"));
+        QCOMPARE(readBytes(logs() + "brennix.log.3"), QByteArray("copy two\n"));
     } else {
-        QCOMPARE(readAll(logs() + "brennix.log"), old + line.toLatin1());
-        QCOMPARE(readAll(logs() + "brennix.log.1"), QByteArray("copy one\n"));
+        QCOMPARE(readBytes(logs() + "brennix.log"), old + line.toLatin1());
+        QCOMPARE(readBytes(logs() + "brennix.log.1"), QByteArray("copy one\n"));
         QVERIFY(!QFile::exists(logs() + "brennix.log.3"));
     }
 
@@ -349,12 +336,12 @@ void tst_Log::rotatesOnlyWhenTheFirstLineWouldPassTheLimit()
 void tst_Log::prunesCopiesAboveTheMaximum()
 {
     QVERIFY(QDir().mkpath(logs()));
-    QVERIFY(writeFile(logs() + "brennix.log", QByteArray(3000, 'x')));
+    QVERIFY(writeBytes(logs() + "brennix.log", QByteArray(3000, 'x')));
     for (int i = 0; i <= 5; ++i)
-        QVERIFY(writeFile(logs() + QStringLiteral("brennix.log.%1").arg(i), QByteArray::number(i)));
-    QVERIFY(writeFile(logs() + "brennix.log.old", "old"));
-    QVERIFY(writeFile(logs() + "brennix.log.999999999", "stray"));
-    QVERIFY(writeFile(logs() + "other.log.1", "other"));
+        QVERIFY(writeBytes(logs() + QStringLiteral("brennix.log.%1").arg(i), QByteArray::number(i)));
+    QVERIFY(writeBytes(logs() + "brennix.log.old", "old"));
+    QVERIFY(writeBytes(logs() + "brennix.log.999999999", "stray"));
+    QVERIFY(writeBytes(logs() + "other.log.1", "other"));
 
     ZelLog log(logs());
     log.setFilePrefix(QStringLiteral("brennix"));
@@ -367,26 +354,26 @@ void tst_Log::prunesCopiesAboveTheMaximum()
     files.sort();
     QCOMPARE(files, QStringList() << "brennix.log" << "brennix.log.0" << "brennix.log.1" << "brennix.log.2"
                                   << "brennix.log.3" << "brennix.log.old" << "other.log.1");
-    QCOMPARE(readAll(logs() + "brennix.log"), QByteArray("new\n"));
-    QCOMPARE(readAll(logs() + "brennix.log.1"), QByteArray(3000, 'x'));
-    QCOMPARE(readAll(logs() + "brennix.log.2"), QByteArray("1"));
-    QCOMPARE(readAll(logs() + "brennix.log.3"), QByteArray("2"));
-    QCOMPARE(readAll(logs() + "brennix.log.0"), QByteArray("0"));
-    QCOMPARE(readAll(logs() + "brennix.log.old"), QByteArray("old"));
+    QCOMPARE(readBytes(logs() + "brennix.log"), QByteArray("new\n"));
+    QCOMPARE(readBytes(logs() + "brennix.log.1"), QByteArray(3000, 'x'));
+    QCOMPARE(readBytes(logs() + "brennix.log.2"), QByteArray("1"));
+    QCOMPARE(readBytes(logs() + "brennix.log.3"), QByteArray("2"));
+    QCOMPARE(readBytes(logs() + "brennix.log.0"), QByteArray("0"));
+    QCOMPARE(readBytes(logs() + "brennix.log.old"), QByteArray("old"));
 }
 
 void tst_Log::failedCopyKeepsTheLog()
 {
     QVERIFY(QDir().mkpath(logs() + "brennix.log.1"));  // a folder blocks copy number 1
     const QByteArray old = QByteArray(2100, 'x') + '\n';
-    QVERIFY(writeFile(logs() + "brennix.log", old));
+    QVERIFY(writeBytes(logs() + "brennix.log", old));
 
     ZelLog log(logs());
     log.setFilePrefix(QStringLiteral("brennix"));
     log.setEnable(true);
     log.setMaxLogFileSize(2048);
     log.write(QStringLiteral("after\n"));
-    QCOMPARE(readAll(logs() + "brennix.log"), old + "after\n");
+    QCOMPARE(readBytes(logs() + "brennix.log"), old + "after\n");
 }
 
 void tst_Log::trimsOldestLinesDuringARun()
@@ -405,7 +392,7 @@ void tst_Log::trimsOldestLinesDuringARun()
     QVERIFY(!QFile::exists(logs() + "brennix.log.1"));
     // What is left is the newest lines, whole and in order, with no room
     // for the line before them.
-    const QString text = QString::fromLatin1(readAll(logs() + "brennix.log"));
+    const QString text = QString::fromLatin1(readBytes(logs() + "brennix.log"));
     const QString tail = written.mid(written.size() - text.count('\n')).join(QString());
     QCOMPARE(text, tail);
     const QString before = written.at(written.size() - text.count('\n') - 1);
@@ -413,7 +400,7 @@ void tst_Log::trimsOldestLinesDuringARun()
 
     // A line longer than the limit empties the file and is written all the same.
     log.write(lineOf(3000, 'L'));
-    QCOMPARE(readAll(logs() + "brennix.log"), lineOf(3000, 'L').toLatin1());
+    QCOMPARE(readBytes(logs() + "brennix.log"), lineOf(3000, 'L').toLatin1());
 }
 
 void tst_Log::otherThreadsWaitInsteadOfDropping()
@@ -534,7 +521,7 @@ void tst_Log::dropsMessageRaisedWhileWriting()
 void tst_Log::settingsDisableLoggingAfterTheLoadMessage()
 {
     QVERIFY(QDir().mkpath(logs()));
-    QVERIFY(writeFile(logs() + "logsettings.cfg",
+    QVERIFY(writeBytes(logs() + "logsettings.cfg",
                       "<LogSettings>\n<config>\n<loggingEnabled>no</loggingEnabled>\n"
                       "<filePrefix>brennix</filePrefix>\n</config>\n</LogSettings>\n"));
     ZelLog* log = ZelLog::initialize(logs(), QStringLiteral("brennix"), QString(), true);
@@ -551,7 +538,7 @@ void tst_Log::settingsDisableLoggingAfterTheLoadMessage()
 void tst_Log::settingsPrefixTakesEffectAfterTheLoadMessage()
 {
     QVERIFY(QDir().mkpath(logs()));
-    QVERIFY(writeFile(logs() + "logsettings.cfg",
+    QVERIFY(writeBytes(logs() + "logsettings.cfg",
                       "<LogSettings>\n<config>\n<colour>blue</colour>\n<maxLogFiles>4</maxLogFiles>\n"
                       "</config>\n</LogSettings>\n"));
     ZelLog* log = ZelLog::initialize(logs(), QStringLiteral("brennix"), QString(), true);
@@ -573,7 +560,7 @@ void tst_Log::brokenSettingsFallBackToDefaults()
     QVERIFY(QDir().mkpath(logs()));
     // Items before the fault are read, the rest take their defaults; a
     // number that is not a whole number keeps the current value.
-    QVERIFY(writeFile(logs() + "logsettings.cfg",
+    QVERIFY(writeBytes(logs() + "logsettings.cfg",
                       "<LogSettings>\n<config>\n<maxLogFiles>many</maxLogFiles>\n"
                       "<maxLogFileSize>5000</maxLogFileSize>\n<logElapsedTime>yes</logElapsedTime>\n"
                       "<broken <filePrefix>custom</filePrefix>\n</config>\n</LogSettings>\n"));

@@ -3,6 +3,7 @@
 // cause and leaves the previous file as it was.
 
 #include "ZelSaveFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,44 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Limits the size of files this process may write, standing in for a full
-// disk even for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 QString fileTooLarge()
 {
@@ -105,7 +68,7 @@ void tst_SaveFile::savesWhole()
     QFETCH(int, pieceSize);
     QFETCH(int, pieces);
     const QString target = path("whole.dat");
-    QVERIFY(writeFile(target, "old\n"));
+    QVERIFY(writeBytes(target, "old\n"));
 
     ZelSaveFile file(target);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -118,7 +81,7 @@ void tst_SaveFile::savesWhole()
     QString reason = QStringLiteral("stale");
     QVERIFY2(file.Commit(reason), qPrintable(reason));
     QVERIFY(reason.isEmpty());
-    QCOMPARE(readAll(target), expected);
+    QCOMPARE(readBytes(target), expected);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "whole.dat");
 }
 
@@ -146,7 +109,7 @@ void tst_SaveFile::failedSaveNamesCauseAndKeepsOldFile()
     QFETCH(int, limit);
     const QString target = path("keep.dat");
     const QByteArray previous = "previous text\n";
-    QVERIFY(writeFile(target, previous));
+    QVERIFY(writeBytes(target, previous));
 
     bool committed = true;
     QString reason;
@@ -160,7 +123,7 @@ void tst_SaveFile::failedSaveNamesCauseAndKeepsOldFile()
     }
     QVERIFY(!committed);
     QCOMPARE(reason, fileTooLarge());
-    QCOMPARE(readAll(target), previous);
+    QCOMPARE(readBytes(target), previous);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList() << "keep.dat");
 }
 

@@ -15,6 +15,7 @@
 #include "CEngineDatabase.h"
 #include "ElementTable.h"
 #include "unitslib.h"
+#include "MotorTestSupport.h"
 
 namespace {
 
@@ -48,18 +49,6 @@ QStringList codesOf(const CEngineDatabase& db)
     QString fallback = QStringLiteral("-");
     db.GetNameList(names, fallback);
     return names;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 const QByteArray kTwoMotors = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n"

@@ -9,23 +9,9 @@
 #include "CEngineDataServer.h"
 #include "CEngineDatabase.h"
 #include "CVXDatabase.h"
+#include "MotorTestSupport.h"
 
 namespace {
-
-// Answers the record database's message boxes and counts them.
-struct MessageCounter
-{
-    MessageCounter()
-    {
-        CVXDatabase::SetMessageBoxHook([this](bool, const QString&, int b0, int, int) {
-            ++count;
-            return b0;
-        });
-    }
-    ~MessageCounter() { CVXDatabase::SetMessageBoxHook(nullptr); }
-
-    int count = 0;
-};
 
 void addMotor(CEngineDatabase& database, const char* code, const char* mfg, double diameter, unsigned type)
 {
@@ -191,12 +177,12 @@ void TestEngineDataServer::manufacturerFilterWithoutNamedListComparesNames()
     QFETCH(bool, exact);
     QFETCH(QStringList, expected);
 
-    MessageCounter messages;
+    MessageRecorder recorder;
     CEngineDataServer server(&m_Database);
     server.setTypeFilter(0, false);
     server.setMfgFilter(filter, exact, true);
     QCOMPARE(codes(server), expected);
-    QCOMPARE(messages.count, 0);
+    QCOMPARE(recorder.messages.size(), 0);
 }
 
 void TestEngineDataServer::manufacturerFilterLooksUpOtherNames()
@@ -209,7 +195,7 @@ void TestEngineDataServer::manufacturerFilterLooksUpOtherNames()
     file.write("Name\tOther names\nTavrel\tTV,Tavrel Components\nBig Rockets\tBR\n");
     file.close();
 
-    MessageCounter messages;
+    MessageRecorder recorder;
     CEngineDatabase database;
     addMotor(database, "C6-5", "Tavrel", 18, 2);
     addMotor(database, "G80-7T", "TV", 29, 2);
@@ -222,7 +208,7 @@ void TestEngineDataServer::manufacturerFilterLooksUpOtherNames()
     QCOMPARE(codes(server), (QStringList{"C6-5", "G80-7T"}));
     server.setMfgFilter("TV", true, true);
     QCOMPARE(codes(server), QStringList{"G80-7T"});
-    QCOMPARE(messages.count, 0);
+    QCOMPARE(recorder.messages.size(), 0);
 }
 
 void TestEngineDataServer::settersRefreshOnlyWhenAsked()

@@ -2,6 +2,7 @@
 // manufacturer box is filled from, and a list file that is missing.
 
 #include "CEngineVendorDatabase.h"
+#include "MotorTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,22 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-// Opens no modal box: counts the messages the list shows instead.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        CVXDatabase::SetMessageBoxHook([this](bool, const QString& text, int b0, int, int) {
-            messages.append(text);
-            return b0;
-        });
-    }
-    ~MessageRecorder() { CVXDatabase::SetMessageBoxHook(nullptr); }
-
-    QStringList messages;
-};
 
 const QByteArray kTabList("Name\tOther names\n"
                           "Tavrel\tTV,Tavrel Components\n"
@@ -160,7 +145,7 @@ void TestEngineVendorDatabase::missingListIsNotCreatedAndReportedOnce()
     QVERIFY(!list.Open(true));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY(recorder.messages.first().startsWith(QStringLiteral("Unable to open database file: \"%1\"").arg(path)));
+    QVERIFY(recorder.texts().first().startsWith(QStringLiteral("Unable to open database file: \"%1\"").arg(path)));
 
     QVERIFY(!list.namesMatch(QStringLiteral("TV"), QStringLiteral("TV"), false));
     QVERIFY(!list.namesMatch(QStringLiteral("TV"), QStringLiteral("all"), false));

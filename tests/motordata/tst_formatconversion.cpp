@@ -1,4 +1,5 @@
 #include "CEngineDatabase.h"
+#include "MotorTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,12 +15,6 @@ private slots:
     void raspThroughXmlGivesTheSameRaspBytes_data();
     void raspThroughXmlGivesTheSameRaspBytes();
 };
-
-static QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 static bool readInto(CEngineDatabase& db, const QString& path)
 {

@@ -10,6 +10,7 @@
 #include "CSplashPatternEngineErrors.h"
 #include "CSplashPatternSiteDatabase.h"
 #include "CVXDatabaseColumn.h"
+#include "MotorTestSupport.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -17,43 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-struct ShownMessage
-{
-    bool question;
-    QString text;
-};
-
-// Answers every question with the given button and records every message.
-class MessageRecorder
-{
-public:
-    explicit MessageRecorder(int answer = QMessageBox::Yes)
-    {
-        CVXDatabase::SetMessageBoxHook([this, answer](bool question, const QString& text, int b0, int, int) {
-            messages.append({question, text});
-            return question ? answer : b0;
-        });
-    }
-    ~MessageRecorder() { CVXDatabase::SetMessageBoxHook(nullptr); }
-
-    QList<ShownMessage> messages;
-};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 // A material record of 30 fields: name, density unit and value, the flag in
 // field 6, a usage column in field 7, the known dimension in fields 27 to 29.
@@ -79,7 +43,7 @@ QByteArray materialLine(const QString& name, const QString& unit = QStringLitera
 QStringList firstFields(const QString& path)
 {
     QStringList names;
-    const QList<QByteArray> lines = readFile(path).split('\n');
+    const QList<QByteArray> lines = readBytesOrMissing(path).split('\n');
     for (const QByteArray& line : lines) {
         if (!line.isEmpty())
             names.append(QString::fromUtf8(line.split(',').first()));
@@ -162,7 +126,7 @@ void TestOtherRecordDatabases::materialGoesInNameOrder()
     QFETCH(QStringList, names);
 
     MessageRecorder recorder;
-    writeFile(path(), "Name,Unit,Density\n" + materialLine("Aluminium") + materialLine("Birch"));
+    QVERIFY(writeBytes(path(), "Name,Unit,Density\n" + materialLine("Aluminium") + materialLine("Birch")));
     CMaterialDatabase db(path());
     db.PutField(0, name);
     db.PutField(1, QStringLiteral("g/cm3"));
@@ -175,11 +139,11 @@ void TestOtherRecordDatabases::materialNamesAreUnique()
 {
     MessageRecorder recorder;
     const QByteArray content = "Name,Unit,Density\n" + materialLine("Aluminium") + materialLine("Birch");
-    writeFile(path(), content);
+    QVERIFY(writeBytes(path(), content));
     CMaterialDatabase db(path());
     db.PutField(0, QStringLiteral("Birch"));
     QVERIFY(!db.WriteRecord(3, false));
-    QCOMPARE(readFile(path()), content);
+    QCOMPARE(readBytesOrMissing(path()), content);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.messages.first().text,
              QStringLiteral("There is already a material in the database with the same name. \n"
@@ -209,7 +173,7 @@ void TestOtherRecordDatabases::readsKnownDimension()
     QFETCH(int, code);
     QFETCH(double, millimetres);
 
-    writeFile(path(), "Name\n" + materialLine("Plywood", "kg/m3", "600", "Y", "N", type, "in", "0.125"));
+    QVERIFY(writeBytes(path(), "Name\n" + materialLine("Plywood", "kg/m3", "600", "Y", "N", type, "in", "0.125")));
     CMaterialDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     QCOMPARE(db.GetKnownDimensionType(), code);
@@ -240,7 +204,7 @@ void TestOtherRecordDatabases::readsDensityInBaseUnits()
     QFETCH(int, kind);
     QFETCH(double, value);
 
-    writeFile(path(), "Name\n" + materialLine("Stuff", unit, number));
+    QVERIFY(writeBytes(path(), "Name\n" + materialLine("Stuff", unit, number)));
     CMaterialDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     QCOMPARE(db.GetDensityType(), kind);
@@ -253,7 +217,7 @@ void TestOtherRecordDatabases::readsDensityInBaseUnits()
 
 void TestOtherRecordDatabases::findsDensityByMaterialName()
 {
-    writeFile(path(), "Name\n" + materialLine("Aluminium", "g/cm3", "2.7") + materialLine("Birch", "kg/m3", "670"));
+    QVERIFY(writeBytes(path(), "Name\n" + materialLine("Aluminium", "g/cm3", "2.7") + materialLine("Birch", "kg/m3", "670")));
     CMaterialDatabase db(path());
     int kind = -1;
     double value = -1.0;
@@ -267,7 +231,7 @@ void TestOtherRecordDatabases::findsDensityByMaterialName()
 void TestOtherRecordDatabases::reportsUnknownDensityUnit()
 {
     MessageRecorder recorder;
-    writeFile(path(), "Name\n" + materialLine("Stuff", "kg/l", "1") + "Short\n");
+    QVERIFY(writeBytes(path(), "Name\n" + materialLine("Stuff", "kg/l", "1") + "Short\n"));
     CMaterialDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     QCOMPARE(db.GetDensityType(), 0);
@@ -301,9 +265,9 @@ void TestOtherRecordDatabases::readsOnlyMaterialsThatPassTheFilters()
     QFETCH(bool, linearOnly);
     QFETCH(QList<int>, records);
 
-    writeFile(path(), "Name\n" + materialLine("Balsa", "kg/m3", "160", "Y", "N")
-                          + materialLine("Hidden", "kg/m3", "1", "N", "Y") + materialLine("Birch", "kg/m3", "670", "1", "y")
-                          + materialLine("Kevlar cord", "g/mm", "0.01", "Y", "Y"));
+    QVERIFY(writeBytes(path(), "Name\n" + materialLine("Balsa", "kg/m3", "160", "Y", "N")
+                                   + materialLine("Hidden", "kg/m3", "1", "N", "Y") + materialLine("Birch", "kg/m3", "670", "1", "y")
+                                   + materialLine("Kevlar cord", "g/mm", "0.01", "Y", "Y")));
     CMaterialDatabase db(path());
     QList<int> found;
     for (int n = db.ReadFirstRecord(usage, linearOnly); n >= 0; n = db.ReadNextRecord())
@@ -334,7 +298,7 @@ void TestOtherRecordDatabases::writesBaseDensityUnitOfKind()
 
 void TestOtherRecordDatabases::partComboBoxTextIsNumberAndDescription()
 {
-    writeFile(path(), "Mfg,Part,Desc\nTavrel,12345,Nose cone\n");
+    QVERIFY(writeBytes(path(), "Mfg,Part,Desc\nTavrel,12345,Nose cone\n"));
     CPartsDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     QCOMPARE(db.GetComboBoxText(), QStringLiteral("12345 Nose cone"));
@@ -367,7 +331,7 @@ void TestOtherRecordDatabases::partGoesByManufacturerAndNumber()
     QFETCH(int, position);
     QFETCH(bool, replace);
 
-    writeFile(path(), content);
+    QVERIFY(writeBytes(path(), content));
     CPartsDatabase db(path());
     db.PutField(0, manufacturer);
     db.PutField(1, part);
@@ -392,7 +356,7 @@ void TestOtherRecordDatabases::replacingPartNeedsUsersYes()
     QFETCH(bool, written);
 
     MessageRecorder recorder(answer);
-    writeFile(path(), kParts);
+    QVERIFY(writeBytes(path(), kParts));
     CPartsDatabase db(path());
     db.PutField(0, QStringLiteral("Estes"));
     db.PutField(1, QStringLiteral("BT-50"));
@@ -406,33 +370,33 @@ void TestOtherRecordDatabases::replacingPartNeedsUsersYes()
     const QByteArray expected = written ? QByteArray("Mfg,Part,Desc\nEstes,BT-20,Body tube\nEstes,BT-50,Wide tube\n"
                                                      "Quest,Q-10,Nose cone\n")
                                         : kParts;
-    QCOMPARE(readFile(path()), expected);
+    QCOMPARE(readBytesOrMissing(path()), expected);
 }
 
 void TestOtherRecordDatabases::replacingPartWithNobodyToAskWritesNothing()
 {
     // Without a widget application the question is answered as if closed with Escape.
-    writeFile(path(), kParts);
+    QVERIFY(writeBytes(path(), kParts));
     CPartsDatabase db(path());
     db.PutField(0, QStringLiteral("Estes"));
     db.PutField(1, QStringLiteral("BT-50"));
     db.PutField(2, QStringLiteral("Wide tube"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Vexalon: Are you sure")));
     QVERIFY(!db.WriteRecord());
-    QCOMPARE(readFile(path()), kParts);
+    QCOMPARE(readBytesOrMissing(path()), kParts);
 }
 
 void TestOtherRecordDatabases::refusesDuplicatePart()
 {
     MessageRecorder recorder;
     const QByteArray content = kParts + "Short,record\n";
-    writeFile(path(), content);
+    QVERIFY(writeBytes(path(), content));
     CPartsDatabase db(path());
     db.PutField(0, QStringLiteral("Estes"));
     db.PutField(1, QStringLiteral("BT-20"));
     db.PutField(2, QStringLiteral("Body tube"));
     QVERIFY(!db.WriteRecord(5, false));
-    QCOMPARE(readFile(path()), content);
+    QCOMPARE(readBytesOrMissing(path()), content);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(recorder.messages.first().text,
              QStringLiteral("Unable to write duplcate records to database: \"%1\".\nMfg: Estes, Part: BT-20, Desc: Body tube")
@@ -450,7 +414,7 @@ void TestOtherRecordDatabases::refusesDuplicatePart()
 
 void TestOtherRecordDatabases::readsPartsOfOneManufacturer()
 {
-    writeFile(path(), kParts + "ESTES,E-9,Engine hook\n");
+    QVERIFY(writeBytes(path(), kParts + "ESTES,E-9,Engine hook\n"));
     CPartsDatabase db(path());
     QList<int> found;
     for (int n = db.ReadFirstRecord(QStringLiteral("estes")); n >= 0; n = db.ReadNextRecord())
@@ -495,7 +459,7 @@ void TestOtherRecordDatabases::dispersionTablesCreateTheirHeaders()
         db = std::make_unique<CSplashPatternSiteDatabase>(path());
 
     QVERIFY(db->Create());
-    QCOMPARE(readFile(path()), header);
+    QCOMPARE(readBytesOrMissing(path()), header);
     const int titles = header.count(',') + 1;
     QCOMPARE(db->WriteFields().size(), titles);
     for (const QString& field : db->WriteFields())
@@ -564,7 +528,7 @@ void TestOtherRecordDatabases::describesColumn()
 
 void TestOtherRecordDatabases::graphAndPresetTablesReadAsRecordDatabases()
 {
-    writeFile(path(), "Name\tValue\nGrid\t5\n");
+    QVERIFY(writeBytes(path(), "Name\tValue\nGrid\t5\n"));
     CGraphDatabase graphs(path());
     QVERIFY(graphs.ReadRecord(1, true));
     QCOMPARE(graphs.ReadFields(), (QStringList{"Grid", "5"}));

@@ -9,6 +9,7 @@
 
 #include "CEngineDatabase.h"
 #include "unitslib.h"
+#include "MotorTestSupport.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ struct Point {
     double t;
     double f;
 };
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QVector<Point> curveOf(CEngine& motor)
 {

@@ -3,6 +3,7 @@
 
 #include "CVXDatabase.h"
 #include "ZelColor.h"
+#include "MotorTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,28 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-struct ShownMessage
-{
-    bool question;
-    QString text;
-};
-
-// Opens no modal box: every message the database shows is recorded here.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        CVXDatabase::SetMessageBoxHook([this](bool question, const QString& text, int b0, int, int) {
-            messages.append({question, text});
-            return b0;
-        });
-    }
-    ~MessageRecorder() { CVXDatabase::SetMessageBoxHook(nullptr); }
-
-    QList<ShownMessage> messages;
-};
 
 // Reaches the index the way a damaged or changed file would present it.
 class IndexedDatabase : public CVXDatabase
@@ -41,21 +20,6 @@ public:
     void SetOffset(unsigned n, qint64 offset) { m_Offsets[n] = offset; }
     const QString& Record() const { return m_Record; }
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 } // namespace
 
@@ -110,7 +74,8 @@ void TestRecordDatabase::init()
 QString TestRecordDatabase::makeDatabase(const QByteArray& bytes, const QString& name)
 {
     const QString path = m_Dir->filePath(name);
-    writeFile(path, bytes);
+    if (!writeBytes(path, bytes))
+        QTest::qFail("The database file could not be written.", __FILE__, __LINE__);
     return path;
 }
 
@@ -345,7 +310,7 @@ void TestRecordDatabase::readsTypographicQuoteAsPlainQuoteWithoutRewritingFile()
     QVERIFY(db.ReadRecord(2, true));
     QCOMPARE(db.ReadFields(), (QStringList{"next", "1"}));
     db.Close();
-    QCOMPARE(readFile(path), content);
+    QCOMPARE(readBytes(path), content);
 }
 
 void TestRecordDatabase::openingMissingFileCreatesNothingAndReportsIt()
@@ -368,7 +333,7 @@ void TestRecordDatabase::openingMissingFileCreatesNothingAndReportsIt()
     QVERIFY(text.endsWith(QStringLiteral(" was encountered.\r\n")));
 
     // A later success clears the count.
-    writeFile(path, "Name\n");
+    QVERIFY(writeBytes(path, "Name\n"));
     QVERIFY(db.Open(true));
     QCOMPARE(db.FailedOpenAttempts(), 0u);
 }
@@ -393,7 +358,7 @@ void TestRecordDatabase::reusesIndexUntilFileChanges()
     QCOMPARE(db.ReadFields().value(0), QStringLiteral("b"));
     db.Close();
 
-    writeFile(path, "Name\nlonger first\nsecond\nthird\n");
+    QVERIFY(writeBytes(path, "Name\nlonger first\nsecond\nthird\n"));
     QVERIFY(db.Open(true));
     QCOMPARE(db.GetRecordCount(), 4u);
     QVERIFY(db.ReadRecord(2, true));

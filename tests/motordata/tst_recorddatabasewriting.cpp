@@ -3,6 +3,7 @@
 
 #include "CVXDatabase.h"
 #include "ZelColor.h"
+#include "MotorTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,21 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-    {
-        CVXDatabase::SetMessageBoxHook([this](bool, const QString& text, int b0, int, int) {
-            messages.append(text);
-            return b0;
-        });
-    }
-    ~MessageRecorder() { CVXDatabase::SetMessageBoxHook(nullptr); }
-
-    QStringList messages;
-};
 
 // Sends the temporary file to a device that is always full, as a full disk would.
 class FullDiskDatabase : public CVXDatabase
@@ -46,51 +32,12 @@ public:
     }
 };
 
-// Limits the size of files this process may write, standing in for a full
-// disk even for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_previousHandler)(int) = nullptr;
-};
-
 class CompanionDatabase : public CVXDatabase
 {
 public:
     using CVXDatabase::CVXDatabase;
     using CVXDatabase::CompanionNames;
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 const QByteArray kTwoRecords("Name,Value\nalpha,1\ngamma,3\n");
 
@@ -194,7 +141,7 @@ void TestRecordDatabaseWriting::assemblesFieldTexts()
 
     // The encoded record is what a fresh header line holds.
     QVERIFY(db.Create());
-    QCOMPARE(readFile(path()), record.toUtf8());
+    QCOMPARE(readBytesOrMissing(path()), record.toUtf8());
 }
 
 void TestRecordDatabaseWriting::writesUnitNames_data()
@@ -238,7 +185,7 @@ void TestRecordDatabaseWriting::assemblesColourAndCopiedRecord()
     QVERIFY(db.PutField(1, colour));
     QCOMPARE(db.WriteFields(), (QStringList{"", "1|0.5|0"}));
 
-    writeFile(path(), "A,B,C\n x ,y,\n");
+    QVERIFY(writeBytes(path(), "A,B,C\n x ,y,\n"));
     CVXDatabase source(path());
     QVERIFY(source.ReadRecord(1, true));
     QVERIFY(db.PutRecord(source));
@@ -248,7 +195,7 @@ void TestRecordDatabaseWriting::assemblesColourAndCopiedRecord()
 void TestRecordDatabaseWriting::putsDensityInTheRecordsOwnUnit()
 {
     MessageRecorder recorder;
-    writeFile(path(), "Unit,Density,Linear\ng/cm3,0,oz/in\nkg/l,0,kg/m3\n");
+    QVERIFY(writeBytes(path(), "Unit,Density,Linear\ng/cm3,0,oz/in\nkg/l,0,kg/m3\n"));
     CVXDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     QVERIFY(db.PutDensityField(0, 1, 1500.0, 3));
@@ -259,14 +206,14 @@ void TestRecordDatabaseWriting::putsDensityInTheRecordsOwnUnit()
     QVERIFY(db.ReadRecord(2, true));
     QVERIFY(!db.PutDensityField(0, 1, 1500.0, 3));
     QVERIFY(!db.PutLinearDensityField(2, 3, 1.0, -1));
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              (QStringList{"Unknown database density units (kg/l).",
                           "Unknown database linear density units (kg/m3)."}));
 }
 
 void TestRecordDatabaseWriting::createsHeaderOnly()
 {
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(db.Open(true));
     QCOMPARE(db.GetRecordCount(), 3u);
@@ -274,7 +221,7 @@ void TestRecordDatabaseWriting::createsHeaderOnly()
     db.PutField(0, QStringLiteral("Name"));
     db.PutField(1, QStringLiteral("Density"));
     QVERIFY(db.Create());
-    QCOMPARE(readFile(path()), QByteArray("Name,Density\n"));
+    QCOMPARE(readBytesOrMissing(path()), QByteArray("Name,Density\n"));
     QCOMPARE(db.GetRecordCount(), 0u);
     QVERIFY(db.ReadRecord(0, true));
     QCOMPARE(db.GetRecordCount(), 1u);
@@ -284,13 +231,13 @@ void TestRecordDatabaseWriting::createsHeaderOnly()
 void TestRecordDatabaseWriting::refusesToCreateWithoutHeader()
 {
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(!db.Create());
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("Unable to create database file: \"%1\"\r\nNo header text was provided.\r\n")
                              .arg(path())});
-    QCOMPARE(readFile(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
 }
 
 void TestRecordDatabaseWriting::writesRecordAtPosition_data()
@@ -316,12 +263,12 @@ void TestRecordDatabaseWriting::writesRecordAtPosition()
     QFETCH(QByteArray, result);
 
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     db.PutField(1, 2);
     QVERIFY(db.WriteRecord(position, replace));
-    QCOMPARE(readFile(path()), result);
+    QCOMPARE(readBytesOrMissing(path()), result);
     QVERIFY(recorder.messages.isEmpty());
 
     // Open for reading on the new file, the fields kept for another write.
@@ -351,13 +298,13 @@ void TestRecordDatabaseWriting::lineBreaksInFieldsKeepRecordsApart()
     QFETCH(QString, field);
 
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(db.PutField(0, text));
     QVERIFY(db.PutField(1, 2));
     QCOMPARE(db.WriteFields(), (QStringList{field, "2"}));
     QVERIFY(db.WriteRecord(1, false));
-    QCOMPARE(readFile(path()), "Name,Value\n" + field.toUtf8() + ",2\nalpha,1\ngamma,3\n");
+    QCOMPARE(readBytesOrMissing(path()), "Name,Value\n" + field.toUtf8() + ",2\nalpha,1\ngamma,3\n");
     QCOMPARE(db.GetRecordCount(), 4u);
     QVERIFY(db.ReadRecord(2, true));
     QCOMPARE(db.ReadFields(), (QStringList{"alpha", "1"}));
@@ -372,23 +319,23 @@ void TestRecordDatabaseWriting::lineBreaksInFieldsKeepRecordsApart()
 
 void TestRecordDatabaseWriting::keepsPreviousFileAsBackup()
 {
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     const QString backup = path(QStringLiteral("table.BAK"));
     const QString temp = path(QStringLiteral("table.TMP"));
-    writeFile(backup, "an older backup\n");
+    QVERIFY(writeBytes(backup, "an older backup\n"));
 
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     db.PutField(1, 2);
     QVERIFY(db.WriteRecord(1, true));
-    QCOMPARE(readFile(backup), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(backup), kTwoRecords);
     QVERIFY(!QFileInfo::exists(temp));
-    const QByteArray afterFirst = readFile(path());
+    const QByteArray afterFirst = readBytesOrMissing(path());
 
     db.PutField(0, QStringLiteral("delta"));
     QVERIFY(db.WriteRecord(3, false));
-    QCOMPARE(readFile(backup), afterFirst);
-    QCOMPARE(readFile(path()), afterFirst + "delta,2\n");
+    QCOMPARE(readBytesOrMissing(backup), afterFirst);
+    QCOMPARE(readBytesOrMissing(path()), afterFirst + "delta,2\n");
     QVERIFY(!QFileInfo::exists(temp));
 }
 
@@ -403,14 +350,14 @@ void TestRecordDatabaseWriting::refusesInvalidPositions()
 {
     QFETCH(int, position);
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(!db.WriteRecord(position, false));
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("Invalid record index %1The database update could not be completed.")
                              .arg(position)});
-    QCOMPARE(readFile(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.BAK"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
 }
@@ -418,32 +365,32 @@ void TestRecordDatabaseWriting::refusesInvalidPositions()
 void TestRecordDatabaseWriting::refusesToRewriteInAppendMode()
 {
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(db.AppendRecord());
     QVERIFY(!db.WriteRecord(1, true));
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("WriteRecord not allowed in apend mode.The database update could not be completed.")});
-    QCOMPARE(readFile(path()), kTwoRecords + "beta\n");
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords + "beta\n");
 }
 
 void TestRecordDatabaseWriting::failedTemporaryWriteLeavesDatabaseAndBackup()
 {
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     const QString backup = path(QStringLiteral("table.BAK"));
-    writeFile(backup, "the backup\n");
+    QVERIFY(writeBytes(backup, "the backup\n"));
 
     FullDiskDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(!db.WriteRecord(1, true));
-    QCOMPARE(readFile(path()), kTwoRecords);
-    QCOMPARE(readFile(backup), QByteArray("the backup\n"));
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(backup), QByteArray("the backup\n"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
     QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().startsWith(QStringLiteral("Database write failure on: %1\n").arg(path())),
-             qPrintable(recorder.messages.first()));
+    QVERIFY2(recorder.texts().first().startsWith(QStringLiteral("Database write failure on: %1\n").arg(path())),
+             qPrintable(recorder.texts().first()));
 
     // Still readable as it was.
     QVERIFY(db.ReadRecord(2, true));
@@ -470,9 +417,9 @@ void TestRecordDatabaseWriting::temporaryFileOutOfRoomNamesTheCause()
     QFETCH(int, limit);
 
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     const QString backup = path(QStringLiteral("table.BAK"));
-    writeFile(backup, "the backup\n");
+    QVERIFY(writeBytes(backup, "the backup\n"));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(db.Open(true));
@@ -484,39 +431,39 @@ void TestRecordDatabaseWriting::temporaryFileOutOfRoomNamesTheCause()
     }
     QVERIFY(!done);
     QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
-             qPrintable(recorder.messages.first()));
-    QCOMPARE(readFile(path()), kTwoRecords);
-    QCOMPARE(readFile(backup), QByteArray("the backup\n"));
+    QVERIFY2(recorder.texts().first().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(recorder.texts().first()));
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(backup), QByteArray("the backup\n"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
 
     // With room again the same operation goes through.
     QVERIFY(deleting ? db.DeleteRecord(1) : db.WriteRecord(1, true));
-    QCOMPARE(readFile(path()), deleting ? QByteArray("Name,Value\ngamma,3\n") : QByteArray("Name,Value\nbeta\ngamma,3\n"));
+    QCOMPARE(readBytesOrMissing(path()), deleting ? QByteArray("Name,Value\ngamma,3\n") : QByteArray("Name,Value\nbeta\ngamma,3\n"));
 }
 
 void TestRecordDatabaseWriting::undeletableBackupLeavesDatabase()
 {
     // A folder that is not empty where the backup goes cannot be removed.
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     const QString backup = path(QStringLiteral("table.BAK"));
     QVERIFY(QDir(m_Dir->path()).mkdir(QStringLiteral("table.BAK")));
-    writeFile(backup + QStringLiteral("/inside"), "kept\n");
+    QVERIFY(writeBytes(backup + QStringLiteral("/inside"), "kept\n"));
 
     MessageRecorder recorder;
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(!db.WriteRecord(1, false));
     QVERIFY(!db.DeleteRecord(1));
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              (QStringList{QStringLiteral("Database backup failure on: %1\nCannot remove old backup database file:\n"
                                          " \"%2\"\nError: Remove failed.")
                               .arg(path(), backup),
                           QStringLiteral("The database update could not be completed.Cannot remove old backup "
                                          "database file:\n \"%1\"\n")
                               .arg(backup)}));
-    QCOMPARE(readFile(path()), kTwoRecords);
-    QCOMPARE(readFile(backup + QStringLiteral("/inside")), QByteArray("kept\n"));
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(backup + QStringLiteral("/inside")), QByteArray("kept\n"));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
     QCOMPARE(db.WriteFields(), QStringList{QStringLiteral("beta")});
 }
@@ -551,20 +498,20 @@ void TestRecordDatabaseWriting::rewriteInDottedFolderTouchesNoOtherFile()
     QVERIFY(QDir(m_Dir->path()).mkdir(QStringLiteral("my.files")));
     const QString database = path(QStringLiteral("my.files/vendors"));
     const QString neighbour = path(QStringLiteral("my.BAK"));
-    writeFile(database, kTwoRecords);
-    writeFile(neighbour, "someone else's file\n");
+    QVERIFY(writeBytes(database, kTwoRecords));
+    QVERIFY(writeBytes(neighbour, "someone else's file\n"));
 
     CVXDatabase db(database);
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(db.WriteRecord(1, false));
-    QCOMPARE(readFile(neighbour), QByteArray("someone else's file\n"));
-    QCOMPARE(readFile(path(QStringLiteral("my.files/vendorsBAK"))), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(neighbour), QByteArray("someone else's file\n"));
+    QCOMPARE(readBytesOrMissing(path(QStringLiteral("my.files/vendorsBAK"))), kTwoRecords);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("my.TMP"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("my.files/vendorsTMP"))));
 
     QVERIFY(db.DeleteRecord(1));
-    QCOMPARE(readFile(database), kTwoRecords);
-    QCOMPARE(readFile(neighbour), QByteArray("someone else's file\n"));
+    QCOMPARE(readBytesOrMissing(database), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(neighbour), QByteArray("someone else's file\n"));
 }
 
 void TestRecordDatabaseWriting::databaseNamedLikeItsCompanionIsNotRewritten_data()
@@ -586,24 +533,24 @@ void TestRecordDatabaseWriting::databaseNamedLikeItsCompanionIsNotRewritten()
     QFETCH(bool, deleting);
 
     MessageRecorder recorder;
-    writeFile(path(name), kTwoRecords);
+    QVERIFY(writeBytes(path(name), kTwoRecords));
     CVXDatabase db(path(name));
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(!(deleting ? db.DeleteRecord(1) : db.WriteRecord(1, false)));
     QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().contains(QStringLiteral("named like its temporary or backup file")),
-             qPrintable(recorder.messages.first()));
-    QCOMPARE(readFile(path(name)), kTwoRecords);
+    QVERIFY2(recorder.texts().first().contains(QStringLiteral("named like its temporary or backup file")),
+             qPrintable(recorder.texts().first()));
+    QCOMPARE(readBytesOrMissing(path(name)), kTwoRecords);
     QCOMPARE(QDir(m_Dir->path()).entryList(QDir::Files), QStringList{name});
 }
 
 void TestRecordDatabaseWriting::rewriteTurnsCrLfIntoLf()
 {
-    writeFile(path(), "Name,Value\r\nalpha,1\r\ngamma,3");
+    QVERIFY(writeBytes(path(), "Name,Value\r\nalpha,1\r\ngamma,3"));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     QVERIFY(db.WriteRecord(2, false));
-    QCOMPARE(readFile(path()), QByteArray("Name,Value\nalpha,1\nbeta\ngamma,3\n"));
+    QCOMPARE(readBytesOrMissing(path()), QByteArray("Name,Value\nalpha,1\nbeta\ngamma,3\n"));
 }
 
 void TestRecordDatabaseWriting::rewriteLeavesOtherRecordsUnchanged_data()
@@ -624,30 +571,30 @@ void TestRecordDatabaseWriting::rewriteLeavesOtherRecordsUnchanged()
     QFETCH(QByteArray, record);
 
     const QByteArray before = "Name,Value\n" + record + "\n";
-    writeFile(path(), before + "gamma,3\n");
+    QVERIFY(writeBytes(path(), before + "gamma,3\n"));
     {
         CVXDatabase db(path());
         db.PutField(0, QStringLiteral("beta"));
         QVERIFY(db.WriteRecord(static_cast<int>(db.Open(true) ? db.GetRecordCount() - 1 : 0), true));
     }
-    QCOMPARE(readFile(path()), before + "beta\n");
+    QCOMPARE(readBytesOrMissing(path()), before + "beta\n");
     {
         CVXDatabase db(path());
         QVERIFY(db.Open(true));
         QVERIFY(db.DeleteRecord(static_cast<int>(db.GetRecordCount()) - 1));
     }
-    QCOMPARE(readFile(path()), before);
+    QCOMPARE(readBytesOrMissing(path()), before);
 }
 
 void TestRecordDatabaseWriting::tabSeparatedFileStaysTabSeparated()
 {
-    writeFile(path(), "Name\tOther names\nAeroTech\tAT,ATI\nTavrel\tTV\n");
+    QVERIFY(writeBytes(path(), "Name\tOther names\nAeroTech\tAT,ATI\nTavrel\tTV\n"));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("Estes"));
     db.PutField(1, QStringLiteral("ES,Estes Industries\tInc."));
     QCOMPARE(db.WriteFields(), (QStringList{"Estes", "ES,Estes Industries Inc."}));
     QVERIFY(db.WriteRecord(2, false));
-    QCOMPARE(readFile(path()),
+    QCOMPARE(readBytesOrMissing(path()),
              QByteArray("Name\tOther names\nAeroTech\tAT,ATI\nEstes\tES,Estes Industries Inc.\nTavrel\tTV\n"));
 
     QVERIFY(db.ReadRecord(2, true));
@@ -657,7 +604,7 @@ void TestRecordDatabaseWriting::tabSeparatedFileStaysTabSeparated()
     db.PutField(1, QStringLiteral("Q"));
     QVERIFY(db.AppendRecord());
     db.Close();
-    QVERIFY(readFile(path()).endsWith("Tavrel\tTV\nQuest\tQ\n"));
+    QVERIFY(readBytesOrMissing(path()).endsWith("Tavrel\tTV\nQuest\tQ\n"));
 }
 
 void TestRecordDatabaseWriting::appendsRecordsOnLinesOfTheirOwn_data()
@@ -670,7 +617,7 @@ void TestRecordDatabaseWriting::appendsRecordsOnLinesOfTheirOwn_data()
     QTest::newRow("last line open") << QByteArray("Name,Value\nalpha,1")
                                     << QByteArray("Name,Value\nalpha,1\nbeta,2\ngamma,3\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray("beta,2\ngamma,3\n");
-    QTest::newRow("missing file") << QByteArray("<missing>") << QByteArray("beta,2\ngamma,3\n");
+    QTest::newRow("missing file") << missingFileBytes() << QByteArray("beta,2\ngamma,3\n");
 }
 
 void TestRecordDatabaseWriting::appendsRecordsOnLinesOfTheirOwn()
@@ -678,8 +625,8 @@ void TestRecordDatabaseWriting::appendsRecordsOnLinesOfTheirOwn()
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, result);
 
-    if (content != "<missing>")
-        writeFile(path(), content);
+    if (content != missingFileBytes())
+        QVERIFY(writeBytes(path(), content));
     CVXDatabase db(path());
     db.PutField(0, QStringLiteral("beta"));
     db.PutField(1, 2);
@@ -688,12 +635,12 @@ void TestRecordDatabaseWriting::appendsRecordsOnLinesOfTheirOwn()
     db.PutField(1, 3);
     QVERIFY(db.AppendRecord());
     db.Close();
-    QCOMPARE(readFile(path()), result);
+    QCOMPARE(readBytesOrMissing(path()), result);
 }
 
 void TestRecordDatabaseWriting::appendModeRefusesReadingUntilClosed()
 {
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(db.ReadRecord(1, true));
     db.PutField(0, QStringLiteral("beta"));
@@ -722,11 +669,11 @@ void TestRecordDatabaseWriting::deletesRecords()
     QFETCH(QByteArray, result);
 
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(db.DeleteRecord(record));
-    QCOMPARE(readFile(path()), result);
-    QCOMPARE(readFile(path(QStringLiteral("table.BAK"))), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(path()), result);
+    QCOMPARE(readBytesOrMissing(path(QStringLiteral("table.BAK"))), kTwoRecords);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
     QCOMPARE(db.GetRecordCount(), 2u);
     QVERIFY(recorder.messages.isEmpty());
@@ -743,12 +690,12 @@ void TestRecordDatabaseWriting::refusesToDeleteMissingRecord()
 {
     QFETCH(int, record);
     MessageRecorder recorder;
-    writeFile(path(), kTwoRecords);
+    QVERIFY(writeBytes(path(), kTwoRecords));
     CVXDatabase db(path());
     QVERIFY(!db.DeleteRecord(record));
-    QCOMPARE(recorder.messages,
+    QCOMPARE(recorder.texts(),
              QStringList{QStringLiteral("The database update could not be completed.Invalid index %1.").arg(record)});
-    QCOMPARE(readFile(path()), kTwoRecords);
+    QCOMPARE(readBytesOrMissing(path()), kTwoRecords);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.BAK"))));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("table.TMP"))));
 }

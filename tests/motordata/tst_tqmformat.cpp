@@ -6,6 +6,7 @@
 
 #include "CEngineDatabase.h"
 #include "unitslib.h"
+#include "MotorTestSupport.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ QByteArray header(const QByteArray& code, const QByteArray& dia = "1.5", const Q
 }
 
 const QByteArray kSeparator = "----------\n"; // 10 characters: ends a motor
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 CEngine motorAt(CEngineDatabase& db, int index)
 {
