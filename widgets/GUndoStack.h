@@ -12,12 +12,13 @@ class GUndoStack
 {
 public:
     GUndoStack();
-    virtual ~GUndoStack();
 
     GUndoStack(const GUndoStack&) = delete;
     GUndoStack& operator=(const GUndoStack&) = delete;
 
+    // Declared in this order on purpose: GetCount takes the first virtual slot.
     virtual int GetCount();
+    virtual ~GUndoStack();
 
     // Pushes a copy of every point; an empty list pushes nothing.
     void PushPoints(QList<GPoint*>& points);

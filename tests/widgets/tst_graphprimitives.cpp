@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 // The graph paper's building blocks: points with locks and pick boxes, lines
@@ -32,7 +33,33 @@ private slots:
     void emptyListPushesNoSnapshot();
     void popRestoresPushedPositionsAfterLivePointsChanged();
     void popOnEmptyStackLeavesTheListAlone();
+
+    void virtualOperationsKeepTheirSlotOrder();
 };
+
+namespace {
+
+// The vtable slot of a virtual member function under the Itanium C++ ABI (GCC,
+// Clang): its member pointer holds 1 + the slot's byte offset. -1 elsewhere.
+template <typename F>
+std::ptrdiff_t slotOf(F f)
+{
+#if defined(__GNUC__) && !defined(_MSC_VER)
+    struct Raw
+    {
+        std::ptrdiff_t ptr;
+        std::ptrdiff_t adj;
+    } raw;
+    static_assert(sizeof(F) == sizeof(Raw), "an Itanium member pointer");
+    std::memcpy(&raw, &f, sizeof raw);
+    return (raw.ptr - 1) / std::ptrdiff_t(sizeof(void*));
+#else
+    Q_UNUSED(f);
+    return -1;
+#endif
+}
+
+} // namespace
 
 void tst_GraphPrimitives::lockedCoordinateKeepsItsValueUnlessForced()
 {
@@ -292,6 +319,33 @@ void tst_GraphPrimitives::popOnEmptyStackLeavesTheListAlone()
     stack.ClearAll();
     QCOMPARE(stack.GetCount(), 0);
     GUndoStack::ClearPointList(&live);
+}
+
+// Owners call these classes through their vtables: the order of the virtual
+// operations is part of the interface. A destructor takes two slots.
+void tst_GraphPrimitives::virtualOperationsKeepTheirSlotOrder()
+{
+    if (slotOf(&GPoint::CompareWorld) < 0)
+        QSKIP("vtable slots are read the Itanium way only");
+    QCOMPARE(slotOf(&GPoint::CompareWorld), 2);
+    QCOMPARE(slotOf(&GPoint::PtInRect), 3);
+    QCOMPARE(slotOf(&GPoint::SetScreen), 4);
+    QCOMPARE(slotOf(&GPoint::Set), 5);
+    QCOMPARE(slotOf(&GPoint::LockX), 6);
+    QCOMPARE(slotOf(&GPoint::LockY), 7);
+
+    QCOMPARE(slotOf(&GLine::GetLength), 2);
+    QCOMPARE(slotOf(&GLine::GetMidPoint), 3);
+    QCOMPARE(slotOf(&GLine::GetSlope), 4);
+    QCOMPARE(slotOf(&GLine::Get), 5);
+    QCOMPARE(slotOf(&GLine::SetShowAsSelected), 6);
+    QCOMPARE(slotOf(&GLine::GetNormalDistance), 7);
+    QCOMPARE(slotOf(&GLine::GetOtherPoint), 8);
+    QCOMPARE(slotOf(&GLine::ContainsPoint), 9);
+    QCOMPARE(slotOf(&GLine::RecalculateMetrics), 10);
+
+    // The undo stack's count comes before its destructor.
+    QCOMPARE(slotOf(&GUndoStack::GetCount), 0);
 }
 
 QTEST_MAIN(tst_GraphPrimitives)
