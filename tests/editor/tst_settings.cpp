@@ -146,6 +146,93 @@ private slots:
         }
     }
 
+    // Every item by its own section and key, as another run of the program would have left it:
+    // a misspelt key would pass a save-and-reload round trip, not this.
+    void everyItemHasItsSectionAndKey()
+    {
+        EditorHarness h(EditorHarness::StartLater);
+        QString pounds;
+        GetForceName(pounds, 1, false);
+        QString kilograms;
+        GetMassName(kilograms, 3, false);
+        QString inches;
+        GetDimName(inches, 0, false);
+        const QString openFolder = h.files + QStringLiteral("open");
+        const QString saveFolder = h.files + QStringLiteral("saved");
+        const QString splitFolder = h.files + QStringLiteral("split");
+        const QList<QStringList> items = {
+            {"ApplicationScreens", "ThrustDataDialog", "40,50,360,240"},
+            {"MainFrame", "TopPanelSize", "111"},
+            {"MainFrame", "BotPanelSize", "222"},
+            {"MainFrame", "GraphPaperThrustUnits", pounds},
+            {"AdvancedData", "GraphPaperMassUnits", kilograms},
+            {"AdvancedData", "GraphPaperCGUnits", inches},
+            {"DisplayFlags", "WarnRASPFormat", "no"},
+            {"UI", "LastFileOpenPath", openFolder},
+            {"UI", "LastFileSaveAsPath", saveFolder},
+            {"FileSplit", "Path", splitFolder},
+            {"FileSplit", "Prefix", "pre"},
+            {"FileSplit", "Delimiter1", "-"},
+            {"FileSplit", "IncludeMfg", "no"},
+            {"FileSplit", "Delimiter2", "+"},
+            {"FileSplit", "FileType", "0"},
+        };
+        {
+            ZelConfigFile settings = settingsFile(h.settingsPath());
+            for (const QStringList& item : items)
+                settings.WriteItem(item.at(0), item.at(1), item.at(2));
+            QVERIFY(settings.Save());
+        }
+        h.start();
+        BrennixController& c = *h.controller;
+        QPoint pos;
+        QSize size;
+        QVERIFY(c.GetThrustDataDialogMetrics(pos, size));
+        QCOMPARE(pos, QPoint(40, 50));
+        QCOMPARE(size, QSize(360, 240));
+        QCOMPARE(c.topPanelSize(), 111);
+        QCOMPARE(c.bottomPanelSize(), 222);
+        QCOMPARE(c.thrustGraphUnits(), 1);
+        QCOMPARE(c.massCurveUnits(), 3);
+        QCOMPARE(c.cgCurveUnits(), 0);
+        QVERIFY(!c.warnRASP());
+        QCOMPARE(c.lastFileOpenPath(), openFolder);
+        QCOMPARE(c.lastFileSaveAsPath(), saveFolder);
+        QCOMPARE(c.m_SplitPath, splitFolder);
+        QCOMPARE(c.m_SplitPrefix, QStringLiteral("pre"));
+        QCOMPARE(c.m_SplitDelimiter1, QStringLiteral("-"));
+        QVERIFY(!c.m_bSplitIncludeMfg);
+        QCOMPARE(c.m_SplitDelimiter2, QStringLiteral("+"));
+        QCOMPARE(c.m_nSplitFileType, 0);
+
+        // The save writes the same items back under the same names (the panel sizes are the
+        // splitter's by then), and only these in the program's own sections.
+        QVERIFY(c.SaveConfigurationData());
+        ZelConfigFile saved = settingsFile(h.settingsPath());
+        QVERIFY(saved.Load());
+        for (const QStringList& item : items) {
+            QString text;
+            QVERIFY2(saved.ReadItem(item.at(0), item.at(1), QString(), text),
+                     qPrintable(item.at(0) + "/" + item.at(1)));
+            if (item.at(1).endsWith(QLatin1String("PanelSize")))
+                continue;
+            QCOMPARE(text, item.at(2));
+        }
+        const QList<QStringList> sections = {
+            {"ApplicationScreens", "MainFrame", "ThrustDataDialog"},
+            {"MainFrame", "BotPanelSize", "GraphPaperThrustUnits", "TopPanelSize"},
+            {"AdvancedData", "GraphPaperCGUnits", "GraphPaperMassUnits"},
+            {"DisplayFlags", "WarnRASPFormat"},
+            {"UI", "LastFileOpenPath", "LastFileSaveAsPath"},
+            {"FileSplit", "Delimiter1", "Delimiter2", "FileType", "IncludeMfg", "Path", "Prefix"},
+        };
+        for (const QStringList& section : sections) {
+            QStringList keys = saved.keyList(section.first());
+            keys.sort();
+            QCOMPARE(keys, section.mid(1));
+        }
+    }
+
     void unitsAreWrittenByShortName()
     {
         EditorHarness h(EditorHarness::StartLater);
