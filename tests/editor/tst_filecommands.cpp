@@ -417,6 +417,9 @@ private slots:
         QTest::newRow("existing, No") << rasp << "old.eng" << "old.eng" << int(QMessageBox::No) << "" << false;
         QTest::newRow("existing, Cancel") << xml << "old.vxe" << "old.vxe" << int(QMessageBox::Cancel) << "" << false;
         QTest::newRow("existing once the ending is added") << rasp << "old" << "old.eng" << int(QMessageBox::No) << "" << false;
+        QTest::newRow("existing once the ending is added, Yes") << xml << "old" << "old.vxe" << int(QMessageBox::Yes) << "old.vxe" << true;
+        QTest::newRow("typed name exists, the ending makes a new one") << rasp << "old" << "old" << none << "old.eng" << true;
+        QTest::newRow("XML replaces an upper-case ending") << xml << "out.ENG" << "" << none << "out.vxe" << true;
     }
 
     void saveAsNamesTheFileByTheChosenFilter()
@@ -446,8 +449,12 @@ private slots:
         QCOMPARE(call.filter, QStringLiteral("RASP (*.eng);;Vexalon (*.vxe)"));
         QCOMPARE(call.parent.data(), h.window.get());
         QVERIFY(call.options & QFileDialog::DontConfirmOverwrite);
-        QCOMPARE(h.dialogs.count(QStringLiteral("question")), existing.isEmpty() ? 0 : 1);
-        if (!existing.isEmpty()) {
+        // Asked only about the name with its ending in place.
+        const bool asked = answer != QMessageBox::NoButton;
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(h.dialogs.last().buttons,
+                     int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
             QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix Save As"));
             QCOMPARE(h.dialogs.last().text,
                      QStringLiteral("The file: %1.\nAlready exisits, do you want to replace it ?")
@@ -465,6 +472,8 @@ private slots:
             QVERIFY(h.controller->configFile()->ReadItem(QStringLiteral("UI"),
                 QStringLiteral("LastFileSaveAsPath"), QString(), stored));
             QCOMPARE(stored, QFileInfo(target).absolutePath());
+            if (!existing.isEmpty() && existing != written)
+                QCOMPARE(EditorHarness::readFile(h.files + existing), old);
         } else {
             QCOMPARE(EditorHarness::readFile(h.files + existing), old);
             QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));

@@ -221,6 +221,9 @@ private slots:
                  QStringLiteral("You have made changes to the file %1. Do you want to save your "
                                 "changes?")
                      .arg(path));
+        QCOMPARE(h.dialogs.last().buttons,
+                 int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        QVERIFY(!h.dialogs.last().hadParent);
         QVERIFY(!QFile::exists(h.settingsPath()));
 
         // No: the program ends with the settings saved and the changes lost.
