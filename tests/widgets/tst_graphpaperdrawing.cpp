@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace GraphPaperTest;
 
@@ -44,6 +45,7 @@ private slots:
     void sampleGraph();
     void testPatternHasTwoAxesAndTwelveChords();
     void scrollBarsMoveTheView();
+    void virtualOperationsKeepTheirSlotOrder();
 };
 
 void tst_GraphPaperDrawing::designerConstructionAndDefaults()
@@ -610,6 +612,137 @@ void tst_GraphPaperDrawing::scrollBarsMoveTheView()
     QCOMPARE(graph.Vx(), 50.0);
     vertical.setValue(250);
     QCOMPARE(graph.Vy(), 37.5);
+}
+
+namespace {
+
+// The vtable slot of a virtual member function under the Itanium C++ ABI (GCC,
+// Clang): its member pointer holds 1 + the slot's byte offset. -1 elsewhere.
+template <typename F>
+std::ptrdiff_t slotOf(F f)
+{
+#if defined(__GNUC__) && !defined(_MSC_VER)
+    struct Raw
+    {
+        std::ptrdiff_t ptr;
+        std::ptrdiff_t adj;
+    } raw;
+    static_assert(sizeof(F) == sizeof(Raw), "an Itanium member pointer");
+    std::memcpy(&raw, &f, sizeof raw);
+    return (raw.ptr - 1) / std::ptrdiff_t(sizeof(void*));
+#else
+    Q_UNUSED(f);
+    return -1;
+#endif
+}
+
+} // namespace
+
+// The owner calls the graph's own operations through its vtable: they follow
+// the widget's inherited ones one after another, in this order.
+void tst_GraphPaperDrawing::virtualOperationsKeepTheirSlotOrder()
+{
+    const QVector<std::ptrdiff_t> order{
+                                      slotOf(&GraphPaper::Validate),
+                                      slotOf(&GraphPaper::TransferDataToWindow),
+                                      slotOf(&GraphPaper::TransferDataFromWindow),
+                                      slotOf(&GraphPaper::ZoomToFit),
+                                      slotOf(&GraphPaper::horizontalScrollChanged),
+                                      slotOf(&GraphPaper::verticalScrollChanged),
+                                      slotOf(&GraphPaper::PopUndoList),
+                                      slotOf(&GraphPaper::PushUndoList),
+                                      slotOf(&GraphPaper::DeletePoint),
+                                      slotOf(&GraphPaper::DeleteSelectedPoint),
+                                      slotOf(&GraphPaper::SetAutoDeletePoints),
+                                      slotOf(&GraphPaper::GetAutoDeletePoints),
+                                      slotOf(&GraphPaper::SetShowEndPoints),
+                                      slotOf(&GraphPaper::GetShowEndPoints),
+                                      slotOf(&GraphPaper::RegeneratePolygonLines),
+                                      slotOf(&GraphPaper::SetClosedPolygonMode),
+                                      slotOf(&GraphPaper::GetClosedPolygonMode),
+                                      slotOf(static_cast<unsigned long (GraphPaper::*)(double, double, bool, unsigned long)>(&GraphPaper::AddPoint)),
+                                      slotOf(&GraphPaper::FindAttachedLines),
+                                      slotOf(&GraphPaper::ChamferAtPoint),
+                                      slotOf(&GraphPaper::WSizeY),
+                                      slotOf(&GraphPaper::WSizeX),
+                                      slotOf(&GraphPaper::Wy),
+                                      slotOf(&GraphPaper::Wx),
+                                      slotOf(&GraphPaper::UpdateSelectedLine),
+                                      slotOf(&GraphPaper::ZoomOut),
+                                      slotOf(&GraphPaper::ZoomIn),
+                                      slotOf(&GraphPaper::CalculateScrollRange),
+                                      slotOf(&GraphPaper::SelectPoint),
+                                      slotOf(&GraphPaper::CalculateWorldMetrics),
+                                      slotOf(&GraphPaper::LineSelected),
+                                      slotOf(&GraphPaper::UpdateSelectedPoint),
+                                      slotOf(static_cast<GLine* (GraphPaper::*)(const GPoint&, const GPoint&)>(&GraphPaper::AddLine)),
+                                      slotOf(&GraphPaper::UpdateMovedPoint),
+                                      slotOf(&GraphPaper::SetAutoMovePoint),
+                                      slotOf(&GraphPaper::SetWorldUnits),
+                                      slotOf(static_cast<void (GraphPaper::*)(bool)>(&GraphPaper::SetRestoreLastSelectedPoint)),
+                                      slotOf(static_cast<void (GraphPaper::*)(double, double)>(&GraphPaper::SetRestoreLastSelectedPoint)),
+                                      slotOf(&GraphPaper::PointDragMove),
+                                      slotOf(&GraphPaper::PointDragEnd),
+                                      slotOf(&GraphPaper::PointDragBegin),
+                                      slotOf(&GraphPaper::SetEditMode),
+                                      slotOf(&GraphPaper::GetEditMode),
+                                      slotOf(&GraphPaper::CursorOverPoint),
+                                      slotOf(&GraphPaper::SignalChanges),
+                                      slotOf(&GraphPaper::DrawAPoint),
+                                      slotOf(&GraphPaper::CalculateLabelMetrics),
+                                      slotOf(&GraphPaper::ShowGridValuesY),
+                                      slotOf(&GraphPaper::ShowGridValuesX),
+                                      slotOf(&GraphPaper::SetLabelY),
+                                      slotOf(&GraphPaper::SetYdecimals),
+                                      slotOf(&GraphPaper::SetLabelX),
+                                      slotOf(&GraphPaper::SetXdecimals),
+                                      slotOf(&GraphPaper::SetTitle),
+                                      slotOf(&GraphPaper::RefreshGraph),
+                                      slotOf(&GraphPaper::CalculateScreenMetrics),
+                                      slotOf(&GraphPaper::ClearObjects),
+                                      slotOf(&GraphPaper::DrawPoints),
+                                      slotOf(&GraphPaper::CalculateGridMetrics),
+                                      slotOf(&GraphPaper::DrawLabels),
+                                      slotOf(&GraphPaper::DrawLines),
+                                      slotOf(&GraphPaper::DrawGrid),
+                                      slotOf(&GraphPaper::ReleaseDrawingTools),
+                                      slotOf(&GraphPaper::AllocateDrawingTools),
+                                      slotOf(static_cast<void (GraphPaper::*)(double, double)>(&GraphPaper::SetSnapToGridSize)),
+                                      slotOf(static_cast<void (GraphPaper::*)(double, double)>(&GraphPaper::SetGridSize)),
+                                      slotOf(&GraphPaper::SetUniformScale),
+                                      slotOf(&GraphPaper::ScreenToView),
+                                      slotOf(&GraphPaper::FindPoint),
+                                      slotOf(&GraphPaper::SetCullCommonLines),
+                                      slotOf(&GraphPaper::SetCullCommonPoints),
+                                      slotOf(&GraphPaper::SetAutoClosePolygons),
+                                      slotOf(static_cast<GLine* (GraphPaper::*)(double, double, double, double)>(&GraphPaper::AddLine)),
+                                      slotOf(static_cast<GPoint* (GraphPaper::*)(double, double)>(&GraphPaper::AddPoint)),
+                                      slotOf(static_cast<GPoint* (GraphPaper::*)(const GPoint&)>(&GraphPaper::AddPoint)),
+                                      slotOf(&GraphPaper::GenerateTestPattern),
+                                      slotOf(&GraphPaper::SetViewAll),
+                                      slotOf(&GraphPaper::SetGridStyle),
+                                      slotOf(&GraphPaper::SetGridColor),
+                                      slotOf(&GraphPaper::SetBackgroundColor),
+                                      slotOf(&GraphPaper::Draw),
+                                      slotOf(&GraphPaper::DrawLine),
+                                      slotOf(&GraphPaper::ViewToScreen),
+                                      slotOf(static_cast<void (GraphPaper::*)(double)>(&GraphPaper::SetSnapToGridSize)),
+                                      slotOf(static_cast<void (GraphPaper::*)(double)>(&GraphPaper::SetGridSize)),
+                                      slotOf(&GraphPaper::SnapToGridOn),
+                                      slotOf(&GraphPaper::EnableSnapToGrid),
+                                      slotOf(&GraphPaper::GridVisible),
+                                      slotOf(&GraphPaper::ShowGrid),
+                                      slotOf(&GraphPaper::SetView),
+                                      slotOf(&GraphPaper::SetWorld),
+                                      slotOf(&GraphPaper::SetStyle),
+                                      slotOf(&GraphPaper::CreateSample),
+                                      slotOf(&GraphPaper::CalculateViewScale),
+    };
+    if (order.first() < 0)
+        QSKIP("vtable slots are read the Itanium way only");
+    QVERIFY(order.first() > slotOf(&QWidget::hasHeightForWidth));
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY2(order.at(i) == order.first() + i, qPrintable(QStringLiteral("operation %1").arg(i)));
 }
 
 QTEST_MAIN(tst_GraphPaperDrawing)
