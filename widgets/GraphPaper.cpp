@@ -961,7 +961,26 @@ bool GraphPaper::ZoomIn(double f)
 {
     if (!(f > 0.0) || !std::isfinite(f))
         return false;
-    m_ZoomLevel *= f;
+    return ApplyZoomLevel(m_ZoomLevel * f);
+}
+
+// Zooming out divides by the factor rather than multiplying by its inverse, so
+// that zooming in and out by one factor comes back to exactly the same view.
+bool GraphPaper::ZoomOut(double f)
+{
+    if (!(f > 0.0) || !std::isfinite(f))
+        return false;
+    return ApplyZoomLevel(m_ZoomLevel / f);
+}
+
+bool GraphPaper::ApplyZoomLevel(double level)
+{
+    // A factor so extreme that the level overflows or vanishes is no zoom.
+    if (!(level > 0.0) || !std::isfinite(level)) {
+        m_bZoomAtMouse = false;
+        return false;
+    }
+    m_ZoomLevel = level;
     const double w = m_ZoomLevel * WSizeX();
     const double h = m_ZoomLevel * WSizeY();
     double x = 0.0;
@@ -975,13 +994,6 @@ bool GraphPaper::ZoomIn(double f)
     SetView(x, y, w, h);
     RefreshGraph(true);
     return true;
-}
-
-bool GraphPaper::ZoomOut(double f)
-{
-    if (!(f > 0.0) || !std::isfinite(f))
-        return false;
-    return ZoomIn(1.0 / f);
 }
 
 void GraphPaper::ZoomToFit()

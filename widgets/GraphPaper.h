@@ -256,6 +256,8 @@ private:
     using LineRef = std::shared_ptr<GLine>;
 
     void Initialise();
+    // Takes the zoom level and sets the view for it, centred on the world or on the mouse.
+    bool ApplyZoomLevel(double level);
     int IndexOfPoint(const GPoint* p) const;
     PointRef RefOfPoint(const GPoint* p) const;
     void AppendPoint(const PointRef& p);

@@ -37,6 +37,8 @@ private slots:
     void gridNumbersShowTheDecimalsOfTheStep();
     void titlesAreDecodedAsUtf8();
     void zoomInThenOutRestoresTheViewAndFitLeavesAMargin();
+    void zoomInAndOutByOneFactorIsExact_data();
+    void zoomInAndOutByOneFactorIsExact();
     void wheelZoomKeepsTheWorldPointUnderTheMouse();
     void deepZoomAndHugeValuesStayInPixelRange();
     void resizeToNothingAndBackDrawsAgain();
@@ -428,6 +430,33 @@ void tst_GraphPaperDrawing::zoomInThenOutRestoresTheViewAndFitLeavesAMargin()
     QVERIFY(qAbs(graph.GetZoomLevel() - 0.9 / 0.95) < 1e-12);
     graph.zoomOutDefault();
     QVERIFY(qAbs(graph.GetZoomLevel() - 1.0 / 0.95) < 1e-12);
+}
+
+void tst_GraphPaperDrawing::zoomInAndOutByOneFactorIsExact_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("0.9") << 0.9;
+    // Multiplied by its inverse, 0.95 would come back as 0.9999999999999999.
+    QTest::newRow("0.95") << 0.95;
+    QTest::newRow("0.7") << 0.7;
+}
+
+void tst_GraphPaperDrawing::zoomInAndOutByOneFactorIsExact()
+{
+    QFETCH(double, factor);
+    GraphPaper graph;
+    plainGraph(graph);
+    setWorldAndView(graph, 0, 0, 100, 40);
+    QVERIFY(graph.ZoomIn(factor));
+    QVERIFY(graph.ZoomOut(factor));
+    QCOMPARE(graph.GetZoomLevel(), 1.0);
+    QCOMPARE(graph.VSizeX(), 100.0);
+    QCOMPARE(graph.VSizeY(), 40.0);
+    QCOMPARE(graph.Vx(), 0.0);
+    // A factor that would take the level out of the doubles is refused.
+    QVERIFY(!graph.ZoomOut(1e-320));
+    QCOMPARE(graph.GetZoomLevel(), 1.0);
+    QCOMPARE(graph.VSizeX(), 100.0);
 }
 
 void tst_GraphPaperDrawing::wheelZoomKeepsTheWorldPointUnderTheMouse()
