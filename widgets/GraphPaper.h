@@ -211,6 +211,12 @@ public:
     QString GetLabelX() const { return m_LabelX; }
     QString GetLabelY() const { return m_LabelY; }
     bool IsDragging() const { return m_bDragging; }
+    double GetGridSizeX() const { return m_GridX; }
+    double GetGridSizeY() const { return m_GridY; }
+    int GetXdecimals() const { return m_nXdecimals; }
+    int GetYdecimals() const { return m_nYdecimals; }
+    bool GridValuesXShown() const { return m_bShowXNumbers; }
+    bool GridValuesYShown() const { return m_bShowYNumbers; }
 
     GPoint m_CursorPoint;
     int m_nCursorPointIndex;

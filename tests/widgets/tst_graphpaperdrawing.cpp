@@ -589,7 +589,19 @@ void tst_GraphPaperDrawing::sampleGraph()
     graph.resize(500, 300);
     QVERIFY(showAndWait(graph));
     graph.SetStyle(distinctStyle());
+    // Whatever the graph showed before, the sample shows both number rows.
+    graph.ShowGridValuesX(false);
+    graph.ShowGridValuesY(false);
+    graph.SetGridSize(7.0);
     graph.CreateSample();
+    QCOMPARE(graph.GetGridSizeX(), 2.5);
+    QCOMPARE(graph.GetGridSizeY(), 25.0);
+    QVERIFY(graph.GridValuesXShown());
+    QVERIFY(graph.GridValuesYShown());
+    QCOMPARE(graph.GetYdecimals(), 2);
+    const QFontMetrics metrics(graph.font());
+    QCOMPARE(graph.GetDrawingArea().bottom(), 300 - 2 * metrics.height()); // X label and X numbers
+    QVERIFY(graph.GetScaleX() > 10 * graph.GetScaleY()); // no uniform scale
     QCOMPARE(graph.GetTitle(), QStringLiteral("Sample Title"));
     QCOMPARE(graph.GetLabelX(), QStringLiteral("X-Axis"));
     QCOMPARE(graph.GetLabelY(), QStringLiteral("Y-Axis"));
