@@ -158,11 +158,13 @@ bool BrennixController::HandleFileSplit()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
 
-    QString folder = m_SplitPath;
+    // The folder settings may still hold their default, the manufacturer list's path: a file,
+    // which stands for the folder that holds it.
+    QString folder = usableFolder(m_SplitPath);
     if (folder.isEmpty())
-        folder = m_LastFileSaveAsPath;
+        folder = usableFolder(m_LastFileSaveAsPath);
     if (folder.isEmpty())
-        folder = m_LastFileOpenPath;
+        folder = usableFolder(m_LastFileOpenPath);
 
     bool replaceAll = false;
     bool skipAll = false;

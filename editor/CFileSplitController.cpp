@@ -47,6 +47,9 @@ bool CFileSplitController::getSplitData(QWidget* parent, BrennixController* cont
     addBinder(new UIEditValue(nullptr, "d2", form.delimiter2, &controller->m_SplitDelimiter2));
 
     UIDataMapBase::backupUserData(m_Binders);
+    // The output folder may still be its default, the manufacturer list's path: the dialog
+    // offers the folder that holds it. Only OK keeps the change.
+    controller->m_SplitPath = controller->usableFolder(controller->m_SplitPath);
     UIDataMapBase::Value_to_GUI(m_Binders);
     refreshUIFeedback();
 

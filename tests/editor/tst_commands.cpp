@@ -12,6 +12,7 @@
 #include "MainScreen.h"
 #include "EditorHarness.h"
 #include "ScriptedDialogs.h"
+#include "ZelConfigFile.h"
 
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -168,6 +169,8 @@ private slots:
     void splitWriteFailureAsksWhetherToGoOn_data();
     void splitWriteFailureAsksWhetherToGoOn();
     void splitToCurrentFolderWhenNoFolderIsKnown();
+    void defaultSplitFolderIsTheManufacturerListsFolder_data();
+    void defaultSplitFolderIsTheManufacturerListsFolder();
     void splitWithHostileNamesStaysInTheFolder();
     void splitToRaspWarnsOnce();
     void splitStaysResponsiveAndCanBeAborted();
@@ -424,6 +427,70 @@ void tst_Commands::splitToCurrentFolderWhenNoFolderIsKnown()
     QVERIFY(editor.controller.lastFileSaveAsPath().isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files),
              QStringList({"_Estes_C6-5.vxe", "_Estes_C6-7.vxe", "_Estes_D12-3.vxe"}));
+}
+
+void tst_Commands::defaultSplitFolderIsTheManufacturerListsFolder_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("splitPathSetting"); // false: emptied, the open folder's default is used
+
+    QTest::newRow("split folder, ok") << "ok" << true;
+    QTest::newRow("split folder, cancel") << "cancel" << true;
+    QTest::newRow("last open folder, ok") << "ok" << false;
+}
+
+void tst_Commands::defaultSplitFolderIsTheManufacturerListsFolder()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, splitPathSetting);
+
+    // A settings file without folder items: every folder setting holds its default, the
+    // manufacturer list's path, which is a file.
+    QTemporaryDir source;
+    Editor editor;
+    {
+        ZelConfigFile settings(editor.harness.settingsPath(), QStringLiteral("BrennixSettings"));
+        QVERIFY(settings.WriteItem(QStringLiteral("DisplayFlags"), QStringLiteral("WarnRASPFormat"),
+                                   QStringLiteral("1")));
+        QVERIFY(settings.Save());
+    }
+    editor.harness.restart();
+    BrennixController& controller = *editor.harness.controller;
+    const QString listPath = controller.manufacturerListPath();
+    QCOMPARE(controller.m_SplitPath, listPath);
+    QCOMPARE(controller.lastFileOpenPath(), listPath);
+    QVERIFY(QFileInfo(listPath).isFile());
+    const QString folder = QFileInfo(listPath).path();
+    if (!splitPathSetting)
+        controller.m_SplitPath.clear();
+
+    QString motors = writeMotorFile(source.filePath(QStringLiteral("three.vxe")), kThreeMotors);
+    QVERIFY(controller.FileRead(motors));
+    ScriptedDialogs seam;
+    QString shownPath;
+    seam.answerForm([&](QDialog* dialog) {
+        auto& ui = static_cast<CFileSplitDlg*>(dialog)->ui;
+        shownPath = ui.pathEdit->text();
+        (ending == QLatin1String("ok") ? ui.buttonOk : ui.buttonCancel)->click();
+        return dialog->result();
+    });
+    seam.answerButton(QMessageBox::Ok);
+
+    QCOMPARE(controller.FileSplit(), ending == QLatin1String("ok"));
+    QCOMPARE(shownPath, splitPathSetting ? folder : QString());
+    if (ending == QLatin1String("ok")) {
+        QCOMPARE(seam.last().text, QStringLiteral("File split complete.\n3 files written."));
+        for (const QString& name : kThreeNames)
+            QCOMPARE(codesIn(folder + QLatin1Char('/') + name + QStringLiteral(".vxe")),
+                     QStringList{name.section(QLatin1Char('_'), 2)});
+        // OK keeps the folder the dialog offered.
+        QCOMPARE(controller.m_SplitPath, splitPathSetting ? folder : QString());
+    } else {
+        // Any other ending keeps the setting as it was.
+        QCOMPARE(controller.m_SplitPath, listPath);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"EngineVendors.dat"});
+    }
+    QVERIFY(QFileInfo(listPath).isFile());
 }
 
 void tst_Commands::splitWithHostileNamesStaysInTheFolder()
