@@ -147,6 +147,10 @@ bool BrennixController::HandleFileSplit()
 {
     if (!m_pEngineDatabase)
         return true;
+    // The shown motor is written as the form shows it, as a save writes it, not as it was
+    // before the edits still only in the form.
+    if (m_bEngineShown)
+        GUI_To_Engine();
     const int total = m_pEngineDatabase->GetEngineCount();
 
     // RASP cannot carry every motor's data: say so once, as a save does.

@@ -175,6 +175,7 @@ private slots:
     void splitToRaspWarnsOnce();
     void splitStaysResponsiveAndCanBeAborted();
     void splitLeavesTheOpenFileAlone();
+    void splitWritesEditsStillInTheForm();
 
     void sortOrdersTheFileAndShowsTheFirstMotor();
     void sortKeepsEditsStillInTheForm();
@@ -592,6 +593,27 @@ void tst_Commands::splitLeavesTheOpenFileAlone()
     QVERIFY(editor.controller.SelectEngineByDatabaseIndex(1));
     QCOMPARE(editor.codes(), QStringList({"C6-5", "C6-7", "D12-3"}));
     QCOMPARE(editor.controller.workingEngine()->GetCode(), QStringLiteral("C6-7"));
+}
+
+void tst_Commands::splitWritesEditsStillInTheForm()
+{
+    QTemporaryDir source, out;
+    Editor editor;
+    QVERIFY(editor.open(writeMotorFile(source.filePath(QStringLiteral("three.vxe")), kThreeMotors)));
+    QVERIFY(editor.controller.SelectEngineByDatabaseIndex(1));
+    // Typed into the form of the shown motor "C6-7", not yet written back.
+    editor.window.ui.engCodeEdit->setText(QStringLiteral("C6-9"));
+    emit editor.window.ui.engCodeEdit->editingFinished();
+    editor.confirmSplit(out.path(), 1);
+    editor.seam.answerButton(QMessageBox::Ok);
+    QVERIFY(editor.controller.FileSplit());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files),
+             QStringList({"_Estes_C6-5.vxe", "_Estes_C6-9.vxe", "_Estes_D12-3.vxe"}));
+    QCOMPARE(codesIn(out.filePath(QStringLiteral("_Estes_C6-9.vxe"))), QStringList{"C6-9"});
+    // The edit stays the shown motor's, and the open file counts as changed by it.
+    QCOMPARE(editor.codes(), QStringList({"C6-5", "C6-9", "D12-3"}));
+    QCOMPARE(editor.window.ui.engCodeEdit->text(), QStringLiteral("C6-9"));
+    QVERIFY(editor.controller.isModified());
 }
 
 void tst_Commands::sortOrdersTheFileAndShowsTheFirstMotor()
