@@ -179,6 +179,8 @@ private slots:
 
     void sortOrdersTheFileAndShowsTheFirstMotor();
     void sortKeepsEditsStillInTheForm();
+    void sortByTwoKeys_data();
+    void sortByTwoKeys();
     void sortCancelledChangesNothing();
     void sortWithoutFileDoesNothing();
 
@@ -614,6 +616,61 @@ void tst_Commands::splitWritesEditsStillInTheForm()
     QCOMPARE(editor.codes(), QStringList({"C6-5", "C6-9", "D12-3"}));
     QCOMPARE(editor.window.ui.engCodeEdit->text(), QStringLiteral("C6-9"));
     QVERIFY(editor.controller.isModified());
+}
+
+void tst_Commands::sortByTwoKeys_data()
+{
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("secondary");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("order"); // manufacturer and code of each motor afterwards
+
+    QTest::newRow("manufacturer, ties keep the file's order")
+        << "Manufacturer" << "None" << true
+        << QStringList{"Apogee A1", "Estes C6", "Estes D12", "Quest B4", "Quest A8"};
+    QTest::newRow("manufacturer then code")
+        << "Manufacturer" << "Engine code" << true
+        << QStringList{"Apogee A1", "Estes C6", "Estes D12", "Quest A8", "Quest B4"};
+    QTest::newRow("manufacturer then code, descending")
+        << "Manufacturer" << "Engine code" << false
+        << QStringList{"Quest B4", "Quest A8", "Estes D12", "Estes C6", "Apogee A1"};
+    QTest::newRow("code by impulse class, descending")
+        << "Engine code" << "None" << false
+        << QStringList{"Estes D12", "Estes C6", "Quest B4", "Quest A8", "Apogee A1"};
+}
+
+void tst_Commands::sortByTwoKeys()
+{
+    QFETCH(QString, primary);
+    QFETCH(QString, secondary);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, order);
+
+    QTemporaryDir source;
+    Editor editor;
+    QVERIFY(editor.open(writeMotorFile(source.filePath(QStringLiteral("mixed.vxe")),
+                                       {{"Estes", "C6"}, {"Quest", "B4"}, {"Estes", "D12"},
+                                        {"Quest", "A8"}, {"Apogee", "A1"}})));
+    editor.seam.answerForm([&](QDialog* dialog) {
+        auto& ui = static_cast<CEngineDatabaseSortDlg*>(dialog)->ui;
+        for (auto pick : {std::make_pair(ui.primarySortKeyCombo, primary),
+                          std::make_pair(ui.secondarySortKeyCombo, secondary)}) {
+            const int index = pick.first->findText(pick.second);
+            pick.first->setCurrentIndex(index);
+            emit pick.first->activated(index);
+        }
+        if (ui.ascendingOrderCheck->isChecked() != ascending)
+            ui.ascendingOrderCheck->click();
+        ui.okButton->click();
+        return dialog->result();
+    });
+    QVERIFY(editor.controller.SortDatabase());
+    QStringList after;
+    for (CEngine* motor : editor.controller.workingDatabase()->GetEngineList())
+        after << motor->GetMfg() + QLatin1Char(' ') + motor->GetCode();
+    QCOMPARE(after, order);
+    QCOMPARE(editor.controller.workingDatabase()->m_bSortAscending, ascending);
+    QCOMPARE(editor.window.ui.engCodeEdit->text(), order.first().section(QLatin1Char(' '), 1));
 }
 
 void tst_Commands::sortOrdersTheFileAndShowsTheFirstMotor()
