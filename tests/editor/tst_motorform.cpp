@@ -5,15 +5,19 @@
 #include "EditorHarness.h"
 
 #include "CEngine.h"
+#include "CEngineDataPoint.h"
 #include "CEngineDatabase.h"
 #include "CEngine_Preferences.h"
 #include "GraphPaper.h"
 #include "NewGraphLimitsDialog.h"
 #include "UIDataMapBase.h"
+#include "UIValueWithUnits.h"
 #include "unitslib.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -92,6 +96,8 @@ class TestMotorForm : public QObject
 private slots:
     void bindersSitOnTheirWidgets_data();
     void bindersSitOnTheirWidgets();
+    void numberBindersShareTheirUnitPreference_data();
+    void numberBindersShareTheirUnitPreference();
     void unitBoxesCarryUnitCodes();
     void selectingEveryMotorChangesNothing_data();
     void selectingEveryMotorChangesNothing();
@@ -103,7 +109,9 @@ private slots:
     void codeIsShownInTheListWhileTyped();
     void manufacturerBoxListsNamesAndOtherNames();
     void manufacturerBoxFallsBackToBuiltInNames();
+    void manufacturerBoxWithoutListFileCreatesNone();
     void addedMotorKeepsItsTwoPoints();
+    void motorAddedToAnOpenFileLeavesTheOthersAlone();
     void cancelledAddLeavesTheFormUsable();
     void deletingAsksAndMovesOn();
     void deletingTheLastMotorEmptiesAndDisablesTheForm();
@@ -157,6 +165,73 @@ void TestMotorForm::bindersSitOnTheirWidgets()
         QVERIFY(found->focusWidget());
         QCOMPARE(found->focusWidget()->objectName(), widget);
         QCOMPARE(found->focusWidget()->window(), static_cast<QWidget*>(editor.window.get()));
+    }
+}
+
+void TestMotorForm::numberBindersShareTheirUnitPreference_data()
+{
+    QTest::addColumn<QString>("binder");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("preference");
+
+    // Preference columns index the members below.
+    QTest::newRow("EngingDiameter") << "EngingDiameter" << "diameterEdit" << "diameterUnits" << 4000.0 << 0;
+    QTest::newRow("EngineLength") << "EngineLength" << "lengthEdit" << "lengthUnits" << 8000.0 << 1;
+    QTest::newRow("EngineInitWt") << "EngineInitWt" << "initWtEdit" << "initWtUnits" << 4000.0 << 2;
+    QTest::newRow("EnginePropWt") << "EnginePropWt" << "propWtEdit" << "propWtUnits" << 9000.0 << 3;
+    QTest::newRow("ThroatD") << "ThroatD" << "engThroatDiaEdit" << "engThroatDiaUnits" << 8000.0 << 4;
+    QTest::newRow("ExitD") << "ExitD" << "engExitDiaEdit" << "engExitDiaUnits" << 8000.0 << 5;
+    QTest::newRow("EngineAvgThrust") << "EngineAvgThrust" << "avgThrustEdit" << "avgThrustUnits" << 4000.0 << 6;
+    QTest::newRow("EnginePeakThrust") << "EnginePeakThrust" << "peakThrustEdit" << "peakThrustUnits" << 4000.0 << 7;
+    QTest::newRow("EngineTotalImulse") << "EngineTotalImulse" << "totImpulseEdit" << "totalImpulseUnits" << 4000.0 << 8;
+}
+
+void TestMotorForm::numberBindersShareTheirUnitPreference()
+{
+    QFETCH(QString, binder);
+    QFETCH(QString, edit);
+    QFETCH(QString, units);
+    QFETCH(double, maximum);
+    QFETCH(int, preference);
+
+    int CEngine_Preferences::* const preferences[] = {
+        &CEngine_Preferences::m_nDiameterUnits, &CEngine_Preferences::m_nLengthUnits,
+        &CEngine_Preferences::m_nInitMassUnits, &CEngine_Preferences::m_nPropMassUnits,
+        &CEngine_Preferences::m_nThroatDiaUnits, &CEngine_Preferences::m_nExitDiaUnits,
+        &CEngine_Preferences::m_nAvgThrustUnits, &CEngine_Preferences::m_nPeakThrustUnits,
+        &CEngine_Preferences::m_nTotalImpulseUnits,
+    };
+
+    EditorHarness editor;
+    auto* found = qobject_cast<UIValueWithUnits*>(binderNamed(binder));
+    QVERIFY2(found, qPrintable(binder));
+    // The binder's edit is the named one: a number typed there is the binder's shown value.
+    auto* field = editor.window->findChild<QLineEdit*>(edit);
+    QVERIFY(field);
+    typeInto(field, QStringLiteral("1.5"));
+    QCOMPARE(found->ShownValue(), 1.5);
+    QCOMPARE(found->StorageMinimum(), 0.0);
+    QCOMPARE(found->StorageMaximum(), maximum);
+
+    // Choosing another unit in the field's own box changes the named preference and nothing
+    // else: the binder edits the preference itself.
+    CEngine_Preferences& prefs = *editor.controller->enginePreferences();
+    const int count = int(sizeof(preferences) / sizeof(preferences[0]));
+    QVector<int> before;
+    for (int member = 0; member < count; ++member)
+        before.append(prefs.*preferences[member]);
+    auto* box = editor.window->findChild<QComboBox*>(units);
+    QVERIFY(box);
+    const int index = box->currentIndex() == 1 ? 2 : 1;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    QVERIFY(prefs.*preferences[preference] != before.at(preference));
+    QCOMPARE(prefs.*preferences[preference], found->DisplayUnits());
+    for (int other = 0; other < count; ++other) {
+        if (other != preference)
+            QCOMPARE(prefs.*preferences[other], before.at(other));
     }
 }
 
@@ -270,6 +345,10 @@ void TestMotorForm::delaysAreStoredAndShown_data()
     QTest::newRow("letter n") << "N" << QVector<int>{ 1000 } << "P";
     QTest::newRow("blanks after commas") << "3, 5, P" << QVector<int>{ 3, 5, 1000 } << "3,5,P";
     QTest::newRow("emptied") << "" << QVector<int>{} << "";
+    // Only a delay of exactly 1000 reads "P": a longer number holding those digits stays a
+    // number rather than becoming a mix of digits and letters.
+    QTest::newRow("ten thousand") << "10000,21000" << QVector<int>{ 10000, 21000 }
+                                  << "10000,21000";
 }
 
 void TestMotorForm::delaysAreStoredAndShown()
@@ -403,6 +482,23 @@ void TestMotorForm::manufacturerBoxFallsBackToBuiltInNames()
     QVERIFY(!editor.controller->isModified());
 }
 
+void TestMotorForm::manufacturerBoxWithoutListFileCreatesNone()
+{
+    // The list's folder exists but the list does not. Reading the list never writes it, so no
+    // empty list appears beside the user's files: the box offers the built-in names.
+    EditorHarness editor(EditorHarness::StartLater, QByteArray());
+    QVERIFY(QDir().mkpath(editor.dataRoot + QStringLiteral("DATA")));
+    editor.start();
+    QVERIFY(!QFileInfo::exists(editor.vendorListPath()));
+    QCOMPARE(editor.ui().engMfgCombo->count(), 17);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
+
+    // A motor's own manufacturer is still shown, and looking at it changes nothing.
+    openCopy(editor, kFixture, QStringLiteral("nolist.vxe"));
+    QCOMPARE(editor.ui().engMfgCombo->currentText(), QStringLiteral("Estes"));
+    QVERIFY(!editor.controller->isModified());
+}
+
 void TestMotorForm::addedMotorKeepsItsTwoPoints()
 {
     EditorHarness editor;
@@ -428,6 +524,35 @@ void TestMotorForm::addedMotorKeepsItsTwoPoints()
     const CEngine& stored = storedMotor(editor, 0);
     QCOMPARE(stored.GetData().size(), 2);
     QCOMPARE(stored.GetCode(), QStringLiteral("H99"));
+}
+
+void TestMotorForm::motorAddedToAnOpenFileLeavesTheOthersAlone()
+{
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("added.vxe"));
+    selectRow(editor, 1);
+    typeInto(editor.ui().engCodeEdit, QStringLiteral("F41"));
+    answerLimits(editor.dialogs, QStringLiteral("3"), QStringLiteral("20"), true);
+    QVERIFY(editor.controller->HandleAddNewEngine());
+
+    // The new motor is the last row, shown and selected; the edit of the motor shown before
+    // reached its own row.
+    QCOMPARE(editor.motorRows(), 6);
+    QCOMPARE(editor.ui().m_EngineTable->currentRow(), 5);
+    QCOMPARE(editor.controller->workingDatabase()->GetCurrentEngineIndex(), 5);
+    QCOMPARE(editor.ui().engCodeEdit->text(), QString());
+    QCOMPARE(storedMotor(editor, 1).GetCode(), QStringLiteral("F41"));
+
+    // Moving away writes the new motor back into its own row with its two points.
+    typeInto(editor.ui().engCodeEdit, QStringLiteral("K1"));
+    selectRow(editor, 0);
+    const CEngine& added = storedMotor(editor, 5);
+    QCOMPARE(added.GetCode(), QStringLiteral("K1"));
+    QCOMPARE(added.GetData().size(), 2);
+    QCOMPARE(added.GetData().last()->GetTime(), 3.0);
+    QCOMPARE(storedMotor(editor, 1).GetCode(), QStringLiteral("F41"));
+    QCOMPARE(storedMotor(editor, 4).GetCode(), QString::fromUtf8("B6-µ"));
+    QCOMPARE(editor.ui().m_EngineTable->item(5, 0)->text(), QStringLiteral("K1"));
 }
 
 void TestMotorForm::cancelledAddLeavesTheFormUsable()
