@@ -73,65 +73,76 @@ QLocale ValidatorLocale()
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/)
     : QWidget(parent)
 {
+    StayHidden();
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, QString* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeString, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, double* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeDouble, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, int* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeInt, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, long* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeLong, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, bool* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeBool, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, QColor* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeColor, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, QFont* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeFont, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, ZelColor* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeSvgColor, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, ZelFontSpec* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeSvgFont, value);
 }
 
 UIDataMapBase::UIDataMapBase(QWidget* parent, const char* /*name*/, ZelCoordinate* value)
     : QWidget(parent)
 {
+    StayHidden();
     Bind(TypeSvgCoordinate, value);
 }
 
@@ -140,6 +151,14 @@ UIDataMapBase::~UIDataMapBase()
     // Never touches the variable or the widgets: they may already be gone.
     FreeBackup();
     delete m_pValidator;
+}
+
+// The binder is a widget only for its meta-object: given a window as its
+// parent, it must not be shown with it, where it would lie over the window's
+// top-left corner and take the clicks meant for the fields there.
+void UIDataMapBase::StayHidden()
+{
+    setVisible(false);
 }
 
 void UIDataMapBase::Bind(int type, void* value)

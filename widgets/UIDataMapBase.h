@@ -180,6 +180,7 @@ protected:
     bool VariableMovedSinceNoted() const;
 
 private:
+    void StayHidden();
     void Bind(int type, void* value);
     void FreeBackup();
 

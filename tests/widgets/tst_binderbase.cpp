@@ -1,9 +1,19 @@
+#include "UICheckBoxValue.h"
+#include "UIComboBoxValue.h"
 #include "UIDataMapBase.h"
+#include "UIEditValue.h"
+#include "UITextEditValue.h"
 #include "UIUserData.h"
+#include "UIValueWithUnits.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleValidator>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -101,6 +111,7 @@ private slots:
     void lookupHandsOutTheFirstWidget();
     void lookupWithoutWidgetIsFalse();
     void userDataMatchesItsPointer();
+    void bindersWithAParentStayHidden();
 };
 
 void tst_BinderBase::dataTypeFollowsTheVariable()
@@ -613,6 +624,48 @@ void tst_BinderBase::userDataMatchesItsPointer()
     QVERIFY(!data.matches(&e));
     QVERIFY(UIUserData(&c).matches(&c));
     QVERIFY(UIUserData().matches(nullptr));
+}
+
+// A binder is a widget only for its signals: given the dialog as its parent,
+// it must not show up over the dialog's top-left corner and take its clicks.
+void tst_BinderBase::bindersWithAParentStayHidden()
+{
+    QWidget dialog;
+    dialog.resize(300, 200);
+    auto* button = new QPushButton(QStringLiteral("under"), &dialog);
+    button->setGeometry(0, 0, 120, 40);
+    auto* edit = new QLineEdit(&dialog);
+    edit->move(0, 50);
+    auto* box = new QComboBox(&dialog);
+    box->move(0, 80);
+    auto* check = new QCheckBox(&dialog);
+    check->move(0, 110);
+    auto* text = new QTextEdit(&dialog);
+    text->setGeometry(150, 0, 100, 100);
+    auto* label = new QLabel(&dialog);
+    label->move(150, 150);
+    double d = 1.0;
+    QString s;
+    int i = 0;
+    bool b = false;
+    double length = 24.0;
+    int unit = 1;
+    auto* units = new QComboBox(&dialog);
+    units->move(200, 150);
+    auto* withUnits = new UIValueWithUnits(&dialog, "u");
+    withUnits->ConnectUI(label, edit, units);
+    QVERIFY(withUnits->ConnectDimension(&length, 0, 4000, &unit));
+    const QList<UIDataMapBase*> binders{ new UIDataMapBase(&dialog, "bare", &d),
+                                         new UIEditValue(&dialog, "e", edit, &d),
+                                         new UIComboBoxValue(&dialog, "c", box, &i),
+                                         new UICheckBoxValue(&dialog, "k", check, &b),
+                                         new UITextEditValue(&dialog, "t", text, &s),
+                                         withUnits };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (UIDataMapBase* binder : binders)
+        QVERIFY2(!binder->isVisible(), binder->metaObject()->className());
+    QCOMPARE(dialog.childAt(QPoint(5, 5)), button);
 }
 
 QTEST_MAIN(tst_BinderBase)
