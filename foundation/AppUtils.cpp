@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QListWidget>
-#include <QMenu>
 #include <QStringList>
 
 void AppUtils::SetOrganizationAndProduct(const QString& organisation, const QString& product)
@@ -83,33 +81,4 @@ bool AppUtils::UpdateMRUList(const QString& entry, QString& list, int max, MRUOp
 
     list = parts.mid(0, qMax(max, 0)).join(QLatin1Char('|'));
     return true;
-}
-
-// The entries of a "|"-separated list, in list order.
-static QStringList MRUEntries(const QString& list)
-{
-    return list.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
-
-bool AppUtils::SetupMRUMenu(QMenu* menu, const QString& list)
-{
-    if (!menu)
-        return false;
-    menu->clear();
-    const QStringList entries = MRUEntries(list);
-    menu->setEnabled(!entries.isEmpty());
-    for (const QString& entry : entries)
-        menu->addAction(entry);
-    return !entries.isEmpty();
-}
-
-bool AppUtils::SetupMRUListWidget(QListWidget* widget, const QString& list)
-{
-    if (!widget)
-        return false;
-    widget->clear();
-    const QStringList entries = MRUEntries(list);
-    widget->setEnabled(!entries.isEmpty());
-    widget->addItems(entries);
-    return !entries.isEmpty();
 }

@@ -35,8 +35,9 @@ public:
     static bool RemoveFromMRUList(const QString& entry, QString& list);
     static bool UpdateMRUList(const QString& entry, QString& list, int max, MRUOpCode op);
 
-    // These two need Qt Widgets, and live in their own source file so that
-    // programs without widgets can link the rest of the foundation.
+    // These two need Qt Widgets. They build in their own library,
+    // foundation_mru (AppUtils_MRU.cpp), which a program that calls them
+    // links; the rest of the foundation needs no widgets.
     static bool SetupMRUMenu(QMenu* menu, const QString& list);
     static bool SetupMRUListWidget(QListWidget* widget, const QString& list);
 };
