@@ -45,6 +45,7 @@ private slots:
     void ownerMayRebuildInsideEverySlot();
     void timersNeverTouchADeletedWidget();
     void restoreSelectsTheRemeberedPointOnRebuild();
+    void selectPointRedrawsWithThePointUnderTheMouse();
 
 private:
     // Points 0 (20, 20), 1 (50, 50) and 2 (80, 20), joined by two lines, in
@@ -758,6 +759,28 @@ void tst_GraphPaperEditing::restoreSelectsTheRemeberedPointOnRebuild()
     graph.SetRestoreLastSelectedPoint(5, 5);
     graph.AddLine(GPoint(1, 1), GPoint(5, 5));
     QCOMPARE(graph.m_nSelectedPointIndex, 3);
+}
+
+void tst_GraphPaperEditing::selectPointRedrawsWithThePointUnderTheMouse()
+{
+    GraphPaper graph;
+    vShape(graph);
+    QVERIFY(showAndWait(graph));
+    graph.RefreshGraph(true);
+    move(graph, screenOf(80, 20));
+    QSignalSpy selected(&graph, &GraphPaper::pointSelected);
+    // Indices outside the list do nothing.
+    graph.SelectPoint(-1);
+    graph.SelectPoint(3);
+    QCOMPARE(selected.count(), 0);
+    // The redraw that follows makes the point under the mouse the selected one.
+    graph.SelectPoint(0);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 2);
+    QCOMPARE(graph.m_nSelectedPointIndex, 2);
+    QCOMPARE(graph.GetSelectedPoint(), graph.GetPoint(2));
+    QCOMPARE(pixelAt(graph, screenOf(80, 20) + QPoint(5, 5)), kSelectedPoint);
+    QCOMPARE(pixelAt(graph, screenOf(20, 20) + QPoint(5, 5)), kBackground);
 }
 
 QTEST_MAIN(tst_GraphPaperEditing)
