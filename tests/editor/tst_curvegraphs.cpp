@@ -62,6 +62,8 @@ private slots:
     void pointsDraggedInPoundsForceAreStoredInNewtons();
     void massDragAsksBeforeTurningTheAutomaticCurveOff_data();
     void massDragAsksBeforeTurningTheAutomaticCurveOff();
+    void cgDragAsksBeforeTurningTheAutomaticCurveOff_data();
+    void cgDragAsksBeforeTurningTheAutomaticCurveOff();
     void cgDragTakesTheReleasePositionInTheCurveUnit();
     void flatMassCurveStillTakesTheDraggedValue();
     void endPointsShowOnlyForHandMadeCurves();
@@ -245,6 +247,42 @@ void TestCurveGraphs::massDragAsksBeforeTurningTheAutomaticCurveOff()
     QCOMPARE(motor->GetAutoCalcMass(), !changed);
     QCOMPARE(editor.ui().autoCalcMassCurve->isChecked(), !changed);
     QCOMPARE(motor->GetData().at(2)->GetMass(2), changed ? 9.0 : before);
+    QCOMPARE(editor.controller->isModified(), changed);
+}
+
+void TestCurveGraphs::cgDragAsksBeforeTurningTheAutomaticCurveOff_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestCurveGraphs::cgDragAsksBeforeTurningTheAutomaticCurveOff()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+
+    EditorHarness editor;
+    openFixture(editor, 1); // F40, automatic CG curve at 62 mm
+    CEngine* motor = editor.controller->workingEngine();
+    editor.dialogs.answerButton(QMessageBox::StandardButton(answer));
+    notify(editor.ui().m_cgCurveGraph, 7, 0.4, 50.0, 2);
+
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QCOMPARE(editor.dialogs.last().kind, QStringLiteral("question"));
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Modify CG data? - Brennix"));
+    QCOMPARE(editor.dialogs.last().text,
+             QStringLiteral("You have attempted to change the CG / time curve for the F40 engine.\n"
+                            "Automatic calculation of the CG / time curve will be turned off.\n"
+                            "Is this your intent?"));
+    QVERIFY(!editor.dialogs.last().hadParent);
+    QCOMPARE(motor->GetAutoCalcCG(), !changed);
+    QCOMPARE(editor.ui().autoCalcCGCurve->isChecked(), !changed);
+    QCOMPARE(motor->GetData().at(2)->GetCG(1), changed ? 50.0 : 62.0);
+    QCOMPARE(editor.ui().m_cgCurveGraph->GetPoint(2)->y, changed ? 50.0 : 62.0);
+    // Markers show once the curve is the user's own.
+    QCOMPARE(editor.ui().m_cgCurveGraph->GetShowEndPoints(), changed);
     QCOMPARE(editor.controller->isModified(), changed);
 }
 

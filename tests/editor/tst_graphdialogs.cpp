@@ -84,6 +84,7 @@ private slots:
     void cancelledLimitsChangeNothing();
     void escapeRejectsBothDialogs();
     void propertiesDialogShowsTheMotorsAxes();
+    void zeroStepsShowAsTypedAndLetTheGraphsChoose();
     void automaticStepIsStoredAsMinusOne();
     void axisSettingsCountAsAChangeOfTheFile();
     void unitsChosenInTheDialogRedrawTheGraphs();
@@ -229,6 +230,34 @@ void TestGraphDialogs::propertiesDialogShowsTheMotorsAxes()
                                  QString::number(StyledButton::FontEditor),
                                  QString::number(StyledButton::ColorEditor) }));
     QCOMPARE(editor.dialogs.last().dialogClass, QStringLiteral("GraphPropertiesDialog"));
+}
+
+void TestGraphDialogs::zeroStepsShowAsTypedAndLetTheGraphsChoose()
+{
+    EditorHarness editor;
+    openFixture(editor, 1); // F40: 2.05 s, 58 N
+    CEngine* motor = editor.controller->workingEngine();
+    motor->SetTimeStepSize(0.0);
+    motor->SetThrustStepSize(0.0);
+    editor.controller->HandleThrustDataChange(true);
+
+    QStringList seen;
+    answerProperties(editor.dialogs, [&seen](GraphPropertiesDialog* dialog) {
+        Ui::GraphPropertiesDialog_gui& ui = dialog->ui;
+        seen << QString::number(ui.timeAutoStepCheck->isChecked())
+             << QString::number(ui.timeStepEdit->text().toDouble())
+             << QString::number(ui.thrustAutoStepCheck->isChecked())
+             << QString::number(ui.thrustStepEdit->text().toDouble());
+    }, true);
+    editor.controller->setGraphDisplayProperties();
+
+    // Not ticked, a step of 0; OK keeps the 0, and the graphs still choose their steps.
+    QCOMPARE(seen, QStringList({ "0", "0", "0", "0" }));
+    QCOMPARE(motor->GetTimeStepSize(), 0.0);
+    QCOMPARE(motor->GetThrustStepSize(), 0.0);
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    QCOMPARE(graph->VSizeX(), 10 * GetOptimalGraphStep(2.05, 10));
+    QCOMPARE(graph->VSizeY(), 10 * GetOptimalGraphStep(58.0, 10));
 }
 
 void TestGraphDialogs::automaticStepIsStoredAsMinusOne()
