@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -1715,6 +1716,10 @@ bool GraphPaper::FindAttachedLines(GPoint* p, GLine** first, GLine** second)
 bool GraphPaper::ChamferAtPoint(double radius, double segments)
 {
     if (segments <= 1.0 || !m_pSelectedPoint || m_pSelectedPoint->IsLockedX() || m_pSelectedPoint->IsLockedY())
+        return false;
+    // A radius or count that is no finite number would put NaN points into the
+    // outline, and a count beyond the int range cannot be counted out.
+    if (!std::isfinite(radius) || !std::isfinite(segments) || segments > double(std::numeric_limits<int>::max()))
         return false;
     GLine* firstLine = nullptr;
     GLine* secondLine = nullptr;

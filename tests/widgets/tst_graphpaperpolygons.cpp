@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace GraphPaperTest;
 
@@ -23,6 +24,8 @@ private slots:
     void chamferIsRefused_data();
     void chamferIsRefused();
     void undoAfterChamferRestoresTheCorner();
+    void chamferWithoutFiniteSizesIsRefused_data();
+    void chamferWithoutFiniteSizesIsRefused();
 
 private:
     // A corner at (0, 0) between a = (10, 0) and b, selected by a click.
@@ -234,6 +237,33 @@ void tst_GraphPaperPolygons::undoAfterChamferRestoresTheCorner()
     QCOMPARE(graph.GetLineCount(), 2);
     QCOMPARE(first->GetOtherPoint(cornerPoint)->x, 10.0);
     QCOMPARE(second->GetOtherPoint(cornerPoint)->y, 10.0);
+}
+
+void tst_GraphPaperPolygons::chamferWithoutFiniteSizesIsRefused_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("segments");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("no number of segments") << 2.0 << std::nan("");
+    QTest::newRow("infinite segments") << 2.0 << inf;
+    QTest::newRow("segments beyond counting") << 2.0 << 1e12;
+    QTest::newRow("no number radius") << std::nan("") << 4.0;
+    QTest::newRow("infinite radius") << inf << 4.0;
+}
+
+void tst_GraphPaperPolygons::chamferWithoutFiniteSizesIsRefused()
+{
+    QFETCH(double, radius);
+    QFETCH(double, segments);
+    GraphPaper graph;
+    corner(graph, QPointF(10, 0), QPointF(0, 10));
+    QCOMPARE(graph.m_nSelectedPointIndex, 1);
+    QSignalSpy changes(&graph, &GraphPaper::graphPaperChanged);
+    QVERIFY(!graph.ChamferAtPoint(radius, segments));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(graph.GetPointCount(), 3);
+    QCOMPARE(graph.GetUndoCount(), 0);
+    QCOMPARE(graph.m_nSelectedPointIndex, 1);
 }
 
 QTEST_MAIN(tst_GraphPaperPolygons)
