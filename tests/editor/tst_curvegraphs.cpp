@@ -68,6 +68,7 @@ private slots:
     void flatMassCurveStillTakesTheDraggedValue();
     void endPointsShowOnlyForHandMadeCurves();
     void lengthChangeMovesTheAutomaticCGCurve();
+    void automaticCGCurveFollowsTheSwitchAndCurveEdits();
     void doubleClickWithoutRangeWarns();
     void doubleClickOnAnEmptyMotorStartsItsCurve();
     void invalidPointIsRefused();
@@ -338,6 +339,43 @@ void TestCurveGraphs::lengthChangeMovesTheAutomaticCGCurve()
     emit length->editingFinished();
     QCOMPARE(editor.ui().m_cgCurveGraph->GetPoint(1)->y, 45.0);
     QCOMPARE(editor.controller->workingEngine()->GetData().at(1)->GetCG(1), 45.0);
+}
+
+void TestCurveGraphs::automaticCGCurveFollowsTheSwitchAndCurveEdits()
+{
+    auto cgValues = [](const CEngine& motor) {
+        QVector<double> values;
+        for (const CEngineDataPoint* point : motor.GetData())
+            values.append(point->GetCG(1));
+        return values;
+    };
+
+    // A hand-made CG curve (B6-µ, 70 mm) becomes the automatic one when the switch is ticked.
+    {
+        EditorHarness editor;
+        openFixture(editor, 4);
+        QCOMPARE(cgValues(*editor.controller->workingEngine()), QVector<double>({ 30, 31, 32, 33 }));
+        editor.ui().autoCalcCGCurve->click();
+        QCOMPARE(cgValues(*editor.controller->workingEngine()), QVector<double>(4, 35.0));
+        QCOMPARE(editor.ui().m_cgCurveGraph->GetPoint(0)->y, 35.0);
+        QVERIFY(!editor.ui().m_cgCurveGraph->GetShowEndPoints());
+        editor.controller->GUI_To_Engine();
+        QVERIFY(editor.controller->isModified());
+    }
+
+    // A stored automatic curve that differs from this program's stays while it is only shown,
+    // and is recomputed with the first edit of the thrust curve.
+    EditorHarness editor;
+    QString path = editor.motorFile(QStringLiteral("foreign.vxe"),
+        EditorHarness::readFile(QStringLiteral(BRENNIX_TEST_DATA "/foreign_motors.vxe")));
+    editor.controller->FileRead(path);
+    const QVector<double> stored = { 30, 30, 30, 35, 35 };
+    QCOMPARE(cgValues(*editor.controller->workingEngine()), stored);
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(1));
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(0));
+    QCOMPARE(cgValues(*editor.controller->workingEngine()), stored);
+    notify(editor.ui().m_GraphPaperControl, 7, 0.6, 8.0, 2, 2);
+    QCOMPARE(cgValues(*editor.controller->workingEngine()), QVector<double>(5, 35.0));
 }
 
 void TestCurveGraphs::doubleClickWithoutRangeWarns()
