@@ -1,18 +1,6 @@
 #include "ZelBaseEnumAttribute.h"
 
-namespace {
-
-enum : unsigned int {
-    kCoordinateFormatError = 1020,
-    kNumberFormatError = 1021,
-    kValueNotSupported = 1032,
-    kLengthNotSupported = 1033,
-    kNumberNotSupported = 1034,
-    kURLNotSupported = 1035,
-    kCannotFormat = 1036
-};
-
-} // namespace
+#include "ZelErrorCodes.h"
 
 ZelBaseEnumAttribute::ZelBaseEnumAttribute() = default;
 
@@ -51,7 +39,7 @@ bool ZelBaseEnumAttribute::SupportsValue(unsigned int) const
 unsigned int ZelBaseEnumAttribute::SetValue(unsigned int value)
 {
     if (!SupportsValue(value))
-        return kValueNotSupported;
+        return ZelErrorCode::EnumValueNotSupported;
     m_nValue = value;
     SetHasValue(true);
     return 0;
@@ -60,7 +48,7 @@ unsigned int ZelBaseEnumAttribute::SetValue(unsigned int value)
 unsigned int ZelBaseEnumAttribute::SetValue(const ZelLength& length)
 {
     if (!SupportsValue(LengthOverrideValue))
-        return kLengthNotSupported;
+        return ZelErrorCode::EnumLengthNotSupported;
     m_nValue = LengthOverrideValue;
     m_LengthOverride = length;
     SetHasValue(true);
@@ -70,7 +58,7 @@ unsigned int ZelBaseEnumAttribute::SetValue(const ZelLength& length)
 unsigned int ZelBaseEnumAttribute::SetOverride(double number)
 {
     if (!SupportsValue(NumberOverrideValue))
-        return kNumberNotSupported;
+        return ZelErrorCode::EnumNumberNotSupported;
     m_nValue = NumberOverrideValue;
     m_dNumberOverride = number;
     SetHasValue(true);
@@ -80,7 +68,7 @@ unsigned int ZelBaseEnumAttribute::SetOverride(double number)
 unsigned int ZelBaseEnumAttribute::SetURL(const QString& url)
 {
     if (!SupportsValue(URLOverrideValue))
-        return kURLNotSupported;
+        return ZelErrorCode::EnumUrlNotSupported;
     m_nValue = URLOverrideValue;
     m_URL = url;
     SetHasValue(true);
@@ -112,7 +100,7 @@ unsigned int ZelBaseEnumAttribute::FormatAs(QString& out) const
         out = QStringLiteral("url(%1)").arg(m_URL);
         return 0;
     default:
-        return kCannotFormat;
+        return ZelErrorCode::EnumCannotFormat;
     }
 }
 
@@ -128,7 +116,7 @@ unsigned int ZelBaseEnumAttribute::Parse(const QString& text)
     if (SupportsValue(LengthOverrideValue)) {
         // A failed coordinate parse leaves the length override as it was.
         if (m_LengthOverride.Parse(text) != 0)
-            return kCoordinateFormatError;
+            return ZelErrorCode::InvalidCoordinateFormat;
         m_nValue = LengthOverrideValue;
         SetHasValue(true);
         return 0;
@@ -138,7 +126,7 @@ unsigned int ZelBaseEnumAttribute::Parse(const QString& text)
         bool ok = false;
         const double number = text.toDouble(&ok);
         if (!ok)
-            return kNumberFormatError; // nothing changes; the URL step is not tried
+            return ZelErrorCode::InvalidNumberFormat; // nothing changes; the URL step is not tried
         m_dNumberOverride = number;
         m_nValue = NumberOverrideValue;
         SetHasValue(true);
@@ -152,7 +140,7 @@ unsigned int ZelBaseEnumAttribute::Parse(const QString& text)
         return 0;
     }
 
-    return kValueNotSupported;
+    return ZelErrorCode::EnumValueNotSupported;
 }
 
 bool ZelBaseEnumAttribute::IsIdentical(const ZelBaseEnumAttribute& other) const

@@ -1,4 +1,5 @@
 #include "ZelColor.h"
+#include "ZelErrorCodes.h"
 
 #include "ZelTokenizer.h"
 
@@ -12,8 +13,6 @@
 #include <cstring>
 
 namespace {
-
-const unsigned int kColorFormatError = 1022;
 
 struct ZelSVGColor
 {
@@ -248,7 +247,7 @@ unsigned int ZelColor::Parse(const QString& text)
     }
 
     if (hashAt > 0)
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
     if (hashAt == 0)
         return ParseHex(text);
     if (text.startsWith(QLatin1String("rgb(")))
@@ -269,11 +268,11 @@ unsigned int ZelColor::ParseHex(const QString& text)
         for (int i = 1; i <= 3; ++i)
             digits += QString(2, text.at(i)); // #f80 reads as ff, 88, 00
     } else {
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
     }
     // A digit that is not hexadecimal would otherwise read silently as 0.
     if (!isHexText(digits))
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
 
     m_dRed = digits.mid(0, 2).toUInt(nullptr, 16) / 255.0;
     m_dGreen = digits.mid(2, 2).toUInt(nullptr, 16) / 255.0;
@@ -288,11 +287,11 @@ unsigned int ZelColor::ParseFunctional(const QString& text)
     const int open = text.indexOf(QLatin1Char('('));
     const int close = text.indexOf(QLatin1Char(')'));
     if (open < 0 || close < 0 || close < open)
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
 
     QStringList parts;
     if (ZelTokenizer::Tokenize(parts, text.mid(open + 1, close - open - 1), QRegExp(QStringLiteral("[,]")), false) != 3)
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
 
     double channels[3];
     for (int i = 0; i < 3; ++i) {
@@ -304,7 +303,7 @@ unsigned int ZelColor::ParseFunctional(const QString& text)
         else
             channels[i] = part.toDouble(&ok) / 255.0;
         if (!ok)
-            return kColorFormatError;
+            return ZelErrorCode::InvalidColorFormat;
     }
     SetParsedChannels(channels[0], channels[1], channels[2]);
     return 0;
@@ -314,7 +313,7 @@ unsigned int ZelColor::ParseList(const QString& text, const QString& separator)
 {
     QStringList parts;
     if (ZelTokenizer::Tokenize(parts, text, QRegExp(separator), false) != 3)
-        return kColorFormatError;
+        return ZelErrorCode::InvalidColorFormat;
 
     // Numbers up to 1 are fractions, larger ones 0..255 values; junk counts as 0.
     double channels[3];
@@ -338,7 +337,7 @@ unsigned int ZelColor::ParseKeyword(const QString& text)
             return 0;
         }
     }
-    return kColorFormatError;
+    return ZelErrorCode::InvalidColorFormat;
 }
 
 void ZelColor::SetParsedChannels(double red, double green, double blue)

@@ -1,4 +1,5 @@
 #include "ZelCoordinate.h"
+#include "ZelErrorCodes.h"
 
 const char* const ZelCoordinate::m_pszGlobalUnitsSuffix[] = {
     "", "", "%", "em", "ex", "px", "cm", "mm", "in", "pt", "pc", nullptr
@@ -10,8 +11,6 @@ namespace {
 
 const unsigned int kUnitCount = sizeof(ZelCoordinate::m_pszGlobalUnitsSuffix)
         / sizeof(ZelCoordinate::m_pszGlobalUnitsSuffix[0]) - 1;
-
-const unsigned int kCoordinateFormatError = 1020;
 
 } // namespace
 
@@ -59,7 +58,7 @@ unsigned int ZelCoordinate::Parse(const QString& text)
     bool ok = false;
     const double value = numberText.toDouble(&ok);
     if (!ok)
-        return kCoordinateFormatError; // keep the previous value and unit
+        return ZelErrorCode::InvalidCoordinateFormat; // keep the previous value and unit
     m_nUnits = units;
     m_dValue = value;
     SetHasValue(true);

@@ -5,9 +5,7 @@
 
 namespace {
 
-const int kFirstCode = 1000;
-
-// Indexed by code - kFirstCode. The texts are stored messages that existing
+// Indexed by code - ZelErrorCode::First. The texts are stored messages that existing
 // translations are keyed on: keep them byte for byte, slips included.
 const char* const kMessages[] = {
     QT_TRANSLATE_NOOP("QObject", "The specified element index is out of range. Possible dictionary error. (Internal code)."), // 1000
@@ -78,13 +76,14 @@ const char* const kMessages[] = {
 };
 
 const int kMessageCount = int(std::size(kMessages));
+static_assert(kMessageCount == ZelErrorCode::Last - ZelErrorCode::First + 1, "one message per code");
 
 } // namespace
 
 ZelErrors::ZelErrors()
-    : ZelErrorDictionary(QStringLiteral("ZELGL Error"), 1000)
+    : ZelErrorDictionary(QStringLiteral("ZELGL Error"), ZelErrorCode::First)
 {
-    setMaxErrorCode(1064);
+    setMaxErrorCode(ZelErrorCode::Last);
 }
 
 ZelErrors::~ZelErrors() = default;
@@ -92,8 +91,8 @@ ZelErrors::~ZelErrors() = default;
 bool ZelErrors::decode(int code, QString& text)
 {
     // The range is that of the message table, whatever the members say.
-    if (code >= kFirstCode && code < kFirstCode + kMessageCount) {
-        text = QCoreApplication::translate("QObject", kMessages[code - kFirstCode]);
+    if (code >= ZelErrorCode::First && code < ZelErrorCode::First + kMessageCount) {
+        text = QCoreApplication::translate("QObject", kMessages[code - ZelErrorCode::First]);
         return true;
     }
     text = QStringLiteral("%1").arg(code);

@@ -1,10 +1,5 @@
 #include "ZelKeywordEnumAttribute.h"
-
-namespace {
-
-const unsigned int kCannotFormat = 1036;
-
-} // namespace
+#include "ZelErrorCodes.h"
 
 ZelKeywordEnumAttribute::ZelKeywordEnumAttribute(unsigned int value)
     : ZelBaseEnumAttribute(value)
@@ -42,7 +37,7 @@ bool ZelKeywordEnumAttribute::SupportsValue(unsigned int code) const
 unsigned int ZelKeywordEnumAttribute::FormatAs(QString& out) const
 {
     const unsigned int result = ZelBaseEnumAttribute::FormatAs(out);
-    if (result != kCannotFormat)
+    if (result != ZelErrorCode::EnumCannotFormat)
         return result;
     for (const ZelEnumKeyword* keyword = KeywordTable().keywords; keyword->text; ++keyword) {
         if (keyword->code == GetValue()) {
@@ -50,5 +45,5 @@ unsigned int ZelKeywordEnumAttribute::FormatAs(QString& out) const
             return 0;
         }
     }
-    return kCannotFormat;
+    return ZelErrorCode::EnumCannotFormat;
 }

@@ -8,15 +8,12 @@
 // overrides still take effect.
 
 #include "ZelXmlText.h"
+#include "ZelErrorCodes.h"
 
 #include <QString>
 #include <QTextStream>
 
 namespace ZelXmlWriterOps {
-
-const unsigned kSuccess = 0;
-const unsigned kMissingName = 1005;
-const unsigned kWriteFailed = 1006;
 
 // A pending attribute line is written out before it would reach this length.
 const int kAttributeLineLimit = 81;
@@ -33,62 +30,62 @@ unsigned CurrentIndent(Writer& w, int level, const QString& unit)
 {
     for (int i = 0; i < level; ++i) {
         if (w.Write(unit) < 0)
-            return kWriteFailed;
+            return ZelErrorCode::FileIO;
     }
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 template <class Writer>
 unsigned ElementStart(Writer& w, int& level, const QString& name, int step)
 {
     if (name.isEmpty())
-        return kMissingName;
-    if (w.WriteCurrentIndent() != kSuccess || w.Write(QStringLiteral("<%1>\n").arg(name)) < 0)
-        return kWriteFailed;
+        return ZelErrorCode::MissingElementName;
+    if (w.WriteCurrentIndent() != ZelErrorCode::Success || w.Write(QStringLiteral("<%1>\n").arg(name)) < 0)
+        return ZelErrorCode::FileIO;
     level += step;
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 template <class Writer>
 unsigned ElementEnd(Writer& w, int& level, const QString& name, int step)
 {
     if (name.isEmpty())
-        return kMissingName;
+        return ZelErrorCode::MissingElementName;
     level -= step;
-    if (w.WriteCurrentIndent() != kSuccess || w.Write(QStringLiteral("</%1>\n").arg(name)) < 0)
-        return kWriteFailed;
-    return kSuccess;
+    if (w.WriteCurrentIndent() != ZelErrorCode::Success || w.Write(QStringLiteral("</%1>\n").arg(name)) < 0)
+        return ZelErrorCode::FileIO;
+    return ZelErrorCode::Success;
 }
 
 template <class Writer>
 unsigned ElementOpen(Writer& w, int& level, const QString& name, int step)
 {
     if (name.isEmpty())
-        return kMissingName;
-    if (w.WriteCurrentIndent() != kSuccess || w.Write(QStringLiteral("<%1 ").arg(name)) < 0)
-        return kWriteFailed;
+        return ZelErrorCode::MissingElementName;
+    if (w.WriteCurrentIndent() != ZelErrorCode::Success || w.Write(QStringLiteral("<%1 ").arg(name)) < 0)
+        return ZelErrorCode::FileIO;
     level += step;
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 template <class Writer>
 unsigned Attribute(Writer& w, QString& pending, const QString& name, const QString& value)
 {
     if (name.isEmpty())
-        return kMissingName;
+        return ZelErrorCode::MissingElementName;
 
     const QString attribute = ZelXmlText::Attribute(name, value);
     if (pending.length() + attribute.length() < kAttributeLineLimit) {
         pending += QLatin1Char(' ');
         pending += attribute;
-        return kSuccess;
+        return ZelErrorCode::Success;
     }
 
     // The line is full: write it out and start the next one at column 0.
     pending += QLatin1Char('\n');
     const int written = w.Write(pending);
     pending = attribute;
-    return written < 0 ? kWriteFailed : kSuccess;
+    return written < 0 ? ZelErrorCode::FileIO : ZelErrorCode::Success;
 }
 
 // Writes the pending attribute line and its closing text (">\n" or "/>\n").
@@ -98,8 +95,8 @@ unsigned ElementClose(Writer& w, QString& pending, const QString& name, const QS
     const QString line = pending;
     pending.clear();
     if (name.isEmpty())
-        return kMissingName;
-    return w.Write(line + closing) < 0 ? kWriteFailed : kSuccess;
+        return ZelErrorCode::MissingElementName;
+    return w.Write(line + closing) < 0 ? ZelErrorCode::FileIO : ZelErrorCode::Success;
 }
 
 template <class Writer>
@@ -114,24 +111,24 @@ template <class Writer>
 unsigned Element(Writer& w, const QString& name, const QString& value)
 {
     if (name.isEmpty())
-        return kMissingName;
+        return ZelErrorCode::MissingElementName;
     if (value.isEmpty())
-        return kSuccess;
+        return ZelErrorCode::Success;
 
-    if (w.WriteCurrentIndent() != kSuccess || w.Write(QStringLiteral("<%1>").arg(name)) < 0)
-        return kWriteFailed;
+    if (w.WriteCurrentIndent() != ZelErrorCode::Success || w.Write(QStringLiteral("<%1>").arg(name)) < 0)
+        return ZelErrorCode::FileIO;
     const unsigned result = w.WriteElementValue(value);
-    if (result != kSuccess)
+    if (result != ZelErrorCode::Success)
         return result;
-    return w.Write(QStringLiteral("</%1>\n").arg(name)) < 0 ? kWriteFailed : kSuccess;
+    return w.Write(QStringLiteral("</%1>\n").arg(name)) < 0 ? ZelErrorCode::FileIO : ZelErrorCode::Success;
 }
 
 template <class Writer>
 unsigned ElementValue(Writer& w, const QString& value)
 {
     if (value.isEmpty())
-        return kSuccess;
-    return w.Write(ZelXmlText::ElementValue(value)) < 0 ? kWriteFailed : kSuccess;
+        return ZelErrorCode::Success;
+    return w.Write(ZelXmlText::ElementValue(value)) < 0 ? ZelErrorCode::FileIO : ZelErrorCode::Success;
 }
 
 } // namespace ZelXmlWriterOps

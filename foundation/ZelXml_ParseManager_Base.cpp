@@ -1,14 +1,10 @@
 #include "ZelXml_ParseManager_Base.h"
+#include "ZelErrorCodes.h"
 
 #include "ZelLog.h"
 #include "ZelXml_ParseState_Base.h"
 
 #include <QDebug>
-
-namespace {
-// "An unknown element name was encountered." in the error dictionary.
-const int kUnknownElementCode = 1016;
-}
 
 ZelXml_ParseManager_Base::ZelXml_ParseManager_Base() = default;
 
@@ -53,7 +49,7 @@ bool ZelXml_ParseManager_Base::startElement(const QString&, const QString& local
         state = GetFirstState(localName);
         if (!state) {
             AppendError(QStringLiteral("No initial parse state for element \"%1\".").arg(localName),
-                        kUnknownElementCode);
+                        ZelErrorCode::UnknownElement);
             return false;
         }
     } else {
@@ -66,7 +62,7 @@ bool ZelXml_ParseManager_Base::startElement(const QString&, const QString& local
         if (!state) {
             AppendError(QStringLiteral("Unknown element \"%1\". Parse state element \"%2\".")
                             .arg(localName, top->ElementName()),
-                        kUnknownElementCode);
+                        ZelErrorCode::UnknownElement);
             return false;
         }
     }

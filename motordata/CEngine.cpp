@@ -1,4 +1,5 @@
 #include "CEngine.h"
+#include "ZelErrorCodes.h"
 
 #include <QCoreApplication>
 #include <QRegExp>
@@ -17,12 +18,8 @@
 
 namespace {
 
-// Code of the foundation's error dictionary for a value an enumeration does not support.
-constexpr unsigned kUnsupportedValue = 1032;
 constexpr double kIdenticalTolerance = 1e-6;
 constexpr double kStandardGravity = 9.80665;
-// A delay of this many seconds or more marks a plugged motor.
-constexpr int kPluggedDelay = 1000;
 // The RASP layout carries at most this many points.
 constexpr int kRaspMaxPoints = 64;
 
@@ -357,7 +354,7 @@ void CEngine::Cleanup_CEngine_Resources()
 bool CEngine::hasPluggedConfiguration() const
 {
     for (int delay : m_Delays) {
-        if (delay >= kPluggedDelay)
+        if (delay >= PluggedDelay)
             return true;
     }
     return false;
@@ -608,7 +605,7 @@ unsigned CEngine::SetType(unsigned value)
 unsigned CEngine::SetType(const char* keyword)
 {
     if (keyword == nullptr)
-        return kUnsupportedValue;
+        return ZelErrorCode::EnumValueNotSupported;
     return m_Type.Parse(QString::fromUtf8(keyword));
 }
 

@@ -19,6 +19,9 @@ class ZelXmlStream;
 class CEngine
 {
 public:
+    // A delay of this many seconds or more marks a plugged motor (no ejection charge).
+    static constexpr int PluggedDelay = 1000;
+
     CEngine();
     CEngine(const CEngine& other);
     virtual ~CEngine();
@@ -210,7 +213,7 @@ private:
     double m_dLength = 0.0;        // mm
     double m_dInitMass = 0.0;      // g
     double m_dPropMass = 0.0;      // g
-    QVector<int> m_Delays;         // s; 1000 or more is plugged
+    QVector<int> m_Delays;         // s; PluggedDelay or more is plugged
     bool m_bAutoCalcMass = true;
     bool m_bAutoCalcCG = true;
     double m_dAvgThrust = 0.0;     // N

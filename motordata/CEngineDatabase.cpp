@@ -1,4 +1,5 @@
 #include "CEngineDatabase.h"
+#include "ZelErrorCodes.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +19,6 @@
 #include "unitslib.h"
 
 namespace {
-
-// Results of the element-table interface.
-const unsigned kSuccess = 0;
-const unsigned kWriteFailed = 1006;
-
-// Delays of this many seconds or more mark a plugged motor.
-const int kPluggedDelay = 1000;
 
 // The text formats are read and written byte for byte as Latin-1: every byte of a file maps to
 // one character and back, so that a file survives a round trip whatever the locale.
@@ -347,7 +341,7 @@ unsigned CEngineDatabase::SetElement(int index, const QString& text)
     case ElementLastError: m_LastError = text; break;
     default: break;
     }
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 unsigned CEngineDatabase::SetElement(const char* name, const QString& text)
@@ -1054,7 +1048,7 @@ bool CEngineDatabase::ParseData(QVector<int>& delays)
         start = i + 1;
         const QString lower = part.toLower();
         if (lower == QLatin1String("p") || lower == QLatin1String("plugged")) {
-            delays.append(kPluggedDelay);
+            delays.append(CEngine::PluggedDelay);
             continue;
         }
         bool ok = false;
@@ -1404,7 +1398,7 @@ QString CEngineDatabase::FormatDelaysForRASP(const QVector<int>& delays) const
         if (i > 0)
             text += QLatin1Char('-');
         // "P" is the format's plugged mark; "1000" would read as a 1000-second delay elsewhere.
-        if (delays.at(i) >= kPluggedDelay)
+        if (delays.at(i) >= CEngine::PluggedDelay)
             text += QLatin1Char('P');
         else
             text += QString::number(delays.at(i));
@@ -1512,10 +1506,10 @@ bool CEngineDatabase::WriteXMLEngines()
     unsigned result = WriteXML(*m_pFile);
     m_pFile->flush();
     if (m_pFile->status() != QTextStream::Ok || !buffer.Finish())
-        result = kWriteFailed;
+        result = ZelErrorCode::FileIO;
     m_pFile->setDevice(m_pSaveFile.get());
     m_pFile->setCodec(kXmlCodec);
-    if (result == kSuccess)
+    if (result == ZelErrorCode::Success)
         return true;
     QString reason = m_pSaveFile->FailureReason();
     if (reason.isEmpty())
@@ -1535,7 +1529,7 @@ unsigned CEngineDatabase::WriteXMLContent(ZelXmlFile& writer) const
     // A failing motor does not stop the others; the last motor's result counts.
     const QString name = QString::fromLatin1(m_CEngineDatabase_ElementNames[ElementEngineList]);
     writer.WriteElementStart(name, 1);
-    unsigned result = kSuccess;
+    unsigned result = ZelErrorCode::Success;
     for (const CEngine* motor : m_EngineList)
         result = motor->WriteXML(writer);
     writer.WriteElementEnd(name, 1);
@@ -1552,7 +1546,7 @@ unsigned CEngineDatabase::WriteXMLContentStream(ZelXmlStream& writer) const
 {
     const QString name = QString::fromLatin1(m_CEngineDatabase_ElementNames[ElementEngineList]);
     writer.WriteElementStart(name, 1);
-    unsigned result = kSuccess;
+    unsigned result = ZelErrorCode::Success;
     for (const CEngine* motor : m_EngineList)
         result = motor->WriteXMLStream(writer);
     writer.WriteElementEnd(name, 1);

@@ -1,4 +1,5 @@
 #include "CEngineDatabase_File.h"
+#include "ZelErrorCodes.h"
 
 #include <QCoreApplication>
 
@@ -10,11 +11,6 @@
 
 namespace {
 
-const unsigned kSuccess = 0;
-const unsigned kFileError = 1006;
-const unsigned kParseFailed = 1015;
-const unsigned kNullPointer = 1047;
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("CEngineDatabase_File", text);
@@ -24,7 +20,7 @@ QString nullDatabaseText()
 {
     ZelErrors errors;
     QString text;
-    errors.decode(static_cast<int>(kNullPointer), text);
+    errors.decode(static_cast<int>(ZelErrorCode::NullPointer), text);
     return text;
 }
 
@@ -44,12 +40,12 @@ unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
     m_LastErrors.clear();
     if (!database) {
         m_LastErrors = nullDatabaseText();
-        return kNullPointer;
+        return ZelErrorCode::NullPointer;
     }
 
     if (!open(QIODevice::ReadOnly)) {
         m_LastErrors = tr("Unable to read engine data file:\n%1\nError: %2").arg(name(), errorString());
-        return kFileError;
+        return ZelErrorCode::FileIO;
     }
     setCodec("UTF-8");
     QString errors;
@@ -57,9 +53,9 @@ unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
     close();
     if (!parsed) {
         m_LastErrors = errors;
-        return kParseFailed;
+        return ZelErrorCode::XmlParseFailed;
     }
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 unsigned CEngineDatabase_File::ReadFile(const QString& fileName, CEngineDatabase* database)
@@ -73,7 +69,7 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
     m_LastErrors.clear();
     if (!database) {
         m_LastErrors = nullDatabaseText();
-        return kNullPointer;
+        return ZelErrorCode::NullPointer;
     }
 
     // The text goes to a temporary file beside the target, which replaces the target only when
@@ -81,7 +77,7 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
     ZelSaveFile target(name());
     if (!target.open(QIODevice::WriteOnly)) {
         m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
-        return kFileError;
+        return ZelErrorCode::FileIO;
     }
     // The XML writer pushes out every tag; gather them so the file gets large blocks.
     BufferedWriteDevice buffer(&target);
@@ -90,13 +86,13 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
 
     unsigned result = database->WriteXML(*this);
     flush();
-    if (result == kSuccess && (status() != QTextStream::Ok || !buffer.Finish()))
-        result = kFileError;
+    if (result == ZelErrorCode::Success && (status() != QTextStream::Ok || !buffer.Finish()))
+        result = ZelErrorCode::FileIO;
     // A small file is still in the device's buffer here: only the commit shows whether it fits.
     QString reason;
-    if (result == kSuccess && !target.Commit(reason))
-        result = kFileError;
-    if (result != kSuccess) {
+    if (result == ZelErrorCode::Success && !target.Commit(reason))
+        result = ZelErrorCode::FileIO;
+    if (result != ZelErrorCode::Success) {
         if (reason.isEmpty())
             reason = target.FailureReason();
         if (reason.isEmpty())

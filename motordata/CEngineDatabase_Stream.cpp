@@ -1,4 +1,5 @@
 #include "CEngineDatabase_Stream.h"
+#include "ZelErrorCodes.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -9,16 +10,11 @@
 
 namespace {
 
-const unsigned kSuccess = 0;
-const unsigned kWriteFailed = 1006;
-const unsigned kParseFailed = 1015;
-const unsigned kNullPointer = 1047;
-
 QString nullPointerText()
 {
     ZelErrors errors;
     QString text;
-    errors.decode(static_cast<int>(kNullPointer), text);
+    errors.decode(static_cast<int>(ZelErrorCode::NullPointer), text);
     return text;
 }
 
@@ -38,14 +34,14 @@ unsigned CEngineDatabase_Stream::ReadStream(CEngineDatabase* database)
     m_LastErrors.clear();
     if (!database || !device()) {
         m_LastErrors = nullPointerText();
-        return kNullPointer;
+        return ZelErrorCode::NullPointer;
     }
     QString errors;
     if (!CEngineDatabase_ParseManager::ReadDevice(database, device(), QString(), errors)) {
         m_LastErrors = errors;
-        return kParseFailed;
+        return ZelErrorCode::XmlParseFailed;
     }
-    return kSuccess;
+    return ZelErrorCode::Success;
 }
 
 unsigned CEngineDatabase_Stream::WriteStream(CEngineDatabase* database)
@@ -53,15 +49,15 @@ unsigned CEngineDatabase_Stream::WriteStream(CEngineDatabase* database)
     m_LastErrors.clear();
     if (!database) {
         m_LastErrors = nullPointerText();
-        return kNullPointer;
+        return ZelErrorCode::NullPointer;
     }
     // The reader takes text without a declaration as UTF-8, whatever the locale says.
     setCodec("UTF-8");
     unsigned result = database->WriteXMLStream(*this);
     flush();
-    if (result == kSuccess && status() != QTextStream::Ok)
-        result = kWriteFailed;
-    if (result != kSuccess)
+    if (result == ZelErrorCode::Success && status() != QTextStream::Ok)
+        result = ZelErrorCode::FileIO;
+    if (result != ZelErrorCode::Success)
         m_LastErrors = QCoreApplication::translate("CEngineDatabase_Stream", "stream write failure.");
     return result;
 }

@@ -1,9 +1,7 @@
 #include "CEngine_type.h"
+#include "ZelErrorCodes.h"
 
 namespace {
-
-// Base-class answer for a value word that is a plain keyword index.
-constexpr unsigned kNotPrintable = 1036;
 
 const char* const kKeywords[] = {
     "unspecified",
@@ -51,12 +49,13 @@ bool CEngine_type::SupportsValue(unsigned int value) const
 
 unsigned int CEngine_type::FormatAs(QString& text) const
 {
+    // The base class cannot word a value that is a plain keyword index.
     const unsigned result = ZelBaseEnumAttribute::FormatAs(text);
-    if (result != kNotPrintable)
+    if (result != ZelErrorCode::EnumCannotFormat)
         return result;
     const char* keyword = Keyword(GetValue());
     if (keyword == nullptr)
-        return kNotPrintable;
+        return ZelErrorCode::EnumCannotFormat;
     text = QString::fromLatin1(keyword);
     return 0;
 }

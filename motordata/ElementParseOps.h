@@ -9,13 +9,10 @@
 #include <QString>
 
 #include "ElementTable.h"
+#include "ZelErrorCodes.h"
 #include "ZelXml_ParseManager_Base.h"
 
 namespace ElementParseOps {
-
-// Error codes of the foundation's dictionary.
-const int kContentRejected = 1014;
-const int kUnknownElement = 1016;
 
 // True when child names a table element that carries text (anything but a collection), so that the
 // object's own state reads the child's text.
@@ -48,14 +45,14 @@ bool ProcessContent(T& object, const QString& ownElementName, const char* classN
         if (manager) {
             manager->AppendError(QStringLiteral("Unknown element %1 for class %2.")
                                      .arg(name, QString::fromLatin1(className)),
-                                 kUnknownElement);
+                                 ZelErrorCode::UnknownElement);
         }
         return false;
     }
     if (object.SetElement(index, text) == 0)
         return true;
     if (manager)
-        manager->AppendError(name, text, kContentRejected);
+        manager->AppendError(name, text, ZelErrorCode::ContentParseFailed);
     return false;
 }
 
