@@ -469,6 +469,13 @@ void TestMotorForm::manufacturerBoxFallsBackToBuiltInNames()
     QCOMPARE(box->itemText(0), QStringLiteral("AeroTech"));
     QCOMPARE(box->itemText(2), QStringLiteral("Tavrel"));
     QCOMPARE(box->itemText(16), QStringLiteral("West Coast"));
+    const QStringList builtIn = {
+        "AeroTech", "Animal Motor Works", "Tavrel", "Centuri", "Cesaroni", "Ellis Mountain",
+        "Estes", "Flight Systems", "HyperTek", "Kosdon", "Kosdon by AeroTech", "Public Missiles",
+        "Propulsion Polymers", "Quest", "RATT Works", "Rocket Vision", "West Coast",
+    };
+    for (int i = 0; i < builtIn.size(); ++i)
+        QCOMPARE(box->itemText(i), builtIn.at(i));
     // The record database has told the user why.
     QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
     QCOMPARE(editor.dialogs.calls().first().title, QStringLiteral("Vexalon"));
