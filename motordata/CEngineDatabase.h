@@ -5,6 +5,8 @@
 // readers and writers of the file formats chosen by the name's ending (RASP ".eng" read and
 // written, fixed-column ".tqm" read only, XML ".vxe"). Motors go in and out by copy. Operations
 // that fail keep a reason in the last-error text; nothing here shows a message itself.
+//
+// The members are grouped by job; each job's source is named beside its group.
 
 #include <QCoreApplication>
 #include <QList>
@@ -28,12 +30,8 @@ class CEngineDatabase
 {
     Q_DECLARE_TR_FUNCTIONS(CEngineDatabase)
 
+    // ---- Construction, copying and comparison (CEngineDatabase.cpp) ----
 public:
-    // The line buffer starts with room for 1024 characters, the blank the tokeniser appends and
-    // the terminating zero, and grows for a longer line: lines are read whole. An error message
-    // quotes at most MaxLineLength characters of a line.
-    enum { LineBufferSize = 1026, MaxLineLength = 1024 };
-
     CEngineDatabase();
     // A null name leaves the database untitled.
     explicit CEngineDatabase(const char* name);
@@ -44,15 +42,23 @@ public:
     CEngineDatabase& operator=(const CEngineDatabase& other);
     virtual ~CEngineDatabase();
 
-    virtual bool ReadFolder(const QString& folder, const QString& filter = QString());
-    virtual bool ReadFileList(QStringList& files);
-    // Reads the named file by the reader of its ending; append keeps the motors already held.
-    virtual bool ReadCurrentFile(bool append);
-    // Writes every motor as RASP or XML by the name's ending, replacing the file only when
-    // everything was written.
-    virtual bool SaveAllEngines();
+    // Version empty, motors deleted, default extensions, last error empty.
+    virtual void ClearMembers(bool all);
+    // Copies version, clones of the motors, extensions and last error into target (a new
+    // database when null); target keeps its file name.
+    virtual CEngineDatabase* Clone(CEngineDatabase* target) const;
+    CEngineDatabase* Clone() const;
+    virtual bool IsIdentical(const CEngineDatabase& other) const;
+    virtual void ClearEngineData();
+    void ClearEngineList();
+    void Cleanup_CEngineDatabase_Resources();
 
-    // Element-table interface.
+private:
+    void deleteEngines();
+    void copyEnginesFrom(const CEngineDatabase& other);
+
+    // ---- Element table, its text members and the XML writing built on it (CEngineDatabase.cpp) ----
+public:
     virtual int GetElementCount() const;
     virtual int GetElementIndex(const char* name) const;
     virtual const char* GetElementName(int index) const;
@@ -70,19 +76,10 @@ public:
     virtual bool HasAttributesForOutput() const;
     virtual bool HasNonAttributesForOutput() const;
     virtual int GetContentIndex() const;
-    // Version empty, motors deleted, default extensions, last error empty.
-    virtual void ClearMembers(bool all);
-    // Copies version, clones of the motors, extensions and last error into target (a new
-    // database when null); target keeps its file name.
-    virtual CEngineDatabase* Clone(CEngineDatabase* target) const;
-    virtual bool IsIdentical(const CEngineDatabase& other) const;
 
     virtual QString GetVersion() const;
     virtual void SetVersion(const QString& version);
     virtual void SetVersion(const char* version);
-    // Takes ownership of the given motor objects; the own motors are deleted.
-    virtual void SetEngineList(QList<CEngine*>& list);
-    virtual QList<CEngine*>& GetEngineList();
     virtual QString GetRASP_Ext() const;
     virtual void SetRASP_Ext(const QString& ext);
     virtual void SetRASP_Ext(const char* ext);
@@ -95,49 +92,41 @@ public:
     virtual QString GetLastError() const;
     virtual void SetLastError(const QString& error);
     virtual void SetLastError(const char* error);
-    virtual bool IsUntitled() const;
+
+    static const char* m_CEngineDatabase_ElementName;
+    static const char* const m_CEngineDatabase_ElementNames[];
+    static const int m_CEngineDatabase_ElementType[];
+    static const int m_CEngineDatabase_ElementDataType[];
+    static const int m_CEngineDatabase_ElementCount;
+
+private:
+    // Declared in element order.
+    QString m_Version;
+    QList<CEngine*> m_EngineList; // owned
+    QString m_RASP_Ext;
+    QString m_TQM_Ext;
+    QString m_VEXALON_Ext;
+    QString m_LastError;
+
+    // ---- Motor list and cursor, manufacturer names (CEngineDatabase.cpp) ----
+public:
+    // Takes ownership of the given motor objects; the own motors are deleted.
+    virtual void SetEngineList(QList<CEngine*>& list);
+    virtual QList<CEngine*>& GetEngineList();
     virtual bool FindEngine(const char* code, const char* mfg, CEngine& out);
     virtual bool GetFirstEngine(CEngine& out);
     virtual bool GetNextEngine(CEngine& out);
-    // A null name changes nothing.
-    virtual void SetDatabaseName(const char* name);
-    virtual bool Open(bool forReading);
-    virtual bool Open(const char* name, bool forReading);
-    virtual void CopyEngine(CEngine& dst, CEngine* src);
-    // Closes the open file. A file open for writing replaces the target only when everything
-    // was written; false when that failed (the last error says why).
-    virtual bool Close();
-
-    // Line reader and tokeniser of the text formats.
-    virtual const char* ReadRawLine(char* buffer, unsigned maxLength);
-    virtual bool ReadNextLine();
-    virtual bool Rewind();
-    virtual bool ReadNextRASPEngine(CEngine& motor);
-    virtual bool GetNextChar(int& c);
-    virtual bool ParseData(QString& token);
-    virtual bool ParseData(double& value);
-    virtual bool ParseData(QVector<int>& delays);
-    virtual bool ParseData(QList<CEngineDataPoint*>& curve);
-    virtual bool ReadNextTQMEngine(CEngine& motor);
-    virtual int ParseNextTQMLine(QString& code, QString& label, QString& value);
-    virtual bool IsWhitespace(int c) const;
-
+    virtual bool GetPreviousEngine(CEngine& out);
+    virtual bool GetLastEngine(CEngine& out);
     virtual bool GetCurrentEngine(CEngine& out);
     virtual int GetCurrentEngineIndex() const;
     virtual int GetEngineCount() const;
     virtual bool GetEngine(unsigned long n, CEngine& out);
-    virtual void ClearEngineData();
-    virtual bool GetLastEngine(CEngine& out);
-    virtual int WriteRawLine(const QString& text);
-    virtual bool WriteRASPEngine(CEngine& motor);
+    virtual void CopyEngine(CEngine& dst, CEngine* src);
     virtual bool AddNewEngine(CEngine& motor);
     virtual bool DeleteCurrentEngine();
     virtual bool RedefineCurrentEngine(const CEngine& motor);
-    virtual bool GetPreviousEngine(CEngine& out);
 
-    CEngineDatabase* Clone() const;
-    void ClearEngineList();
-    void Cleanup_CEngineDatabase_Resources();
     // One entry per motor: its code, or fallback when the code is empty. Returns the count.
     int GetNameList(QStringList& names, QString& fallback) const;
     bool isManufacturedBy(CEngine* motor, const QString& name, bool exact);
@@ -145,7 +134,12 @@ public:
     // Whether the manufacturer list was given a file to look names up in.
     bool hasVendorDB() const { return m_VendorDB.HasName(); }
 
-    // Sorting and manufacturer replacement (CEngineDatabase_Sort.cpp).
+private:
+    unsigned long m_nCurrentEngine = 0; // all bits set: before the first motor
+    CEngineVendorDatabase m_VendorDB;
+
+    // ---- Sorting and manufacturer replacement (CEngineDatabase_Sort.cpp) ----
+public:
     // Stores the keys and sorts by them.
     bool SortEngines(int primary, int secondary, bool ascending);
     // Sorts the motors in place by the stored keys; false, and nothing changes, without a primary
@@ -158,6 +152,30 @@ public:
     // Every motor's manufacturer becomes name; a null or empty name changes nothing.
     void setMfgNamesTo(const QString& name);
 
+    int m_nPrimarySortKey = -1;
+    int m_nSecondarySortKey = -1;
+    bool m_bSortAscending = true;
+
+    // ---- File name and kinds, opening and closing, reading files and saving (CEngineDatabase_OpenSave.cpp) ----
+public:
+    virtual bool ReadFolder(const QString& folder, const QString& filter = QString());
+    virtual bool ReadFileList(QStringList& files);
+    // Reads the named file by the reader of its ending; append keeps the motors already held.
+    virtual bool ReadCurrentFile(bool append);
+    // Writes every motor as RASP or XML by the name's ending, replacing the file only when
+    // everything was written.
+    virtual bool SaveAllEngines();
+
+    virtual bool IsUntitled() const;
+    // A null name changes nothing.
+    virtual void SetDatabaseName(const char* name);
+    virtual bool Open(bool forReading);
+    virtual bool Open(const char* name, bool forReading);
+    // Closes the open file. A file open for writing replaces the target only when everything
+    // was written; false when that failed (the last error says why).
+    virtual bool Close();
+    virtual bool Rewind();
+
     // The ending ext in the letter case given or all in upper case.
     bool IsType(const QString& ext) const;
     bool IsRASPType() const;
@@ -165,20 +183,37 @@ public:
     QString FileType(int kind) const;
     bool ForceFileType(const QString& ext);
 
-    static const char* m_CEngineDatabase_ElementName;
-    static const char* const m_CEngineDatabase_ElementNames[];
-    static const int m_CEngineDatabase_ElementType[];
-    static const int m_CEngineDatabase_ElementDataType[];
-    static const int m_CEngineDatabase_ElementCount;
+    // Empty for an untitled file.
+    QString m_DatabaseName;
 
 private:
-    void deleteEngines();
-    void copyEnginesFrom(const CEngineDatabase& other);
-    bool ReadRASPFile();
-    bool ReadTQMFile();
-    bool SaveRASPFile();
     bool OpenForWriting();
     bool FinishWriting(bool commit);
+    // The XML motor format: reading appends the motors of the named file, writing puts the
+    // whole database on the file open for writing. Both keep a reason in the last error.
+    bool ReadXMLEngines();
+    bool WriteXMLEngines();
+
+    bool m_bReadOK = false;
+    ZelXmlFile* m_pFile = nullptr; // owned; null when closed
+    // The target of a file open for writing; the stream of m_pFile writes into it.
+    std::unique_ptr<ZelSaveFile> m_pSaveFile;
+
+    // ---- Line reader and tokeniser of the text formats (CEngineDatabase_Lines.cpp) ----
+public:
+    // The line buffer starts with room for 1024 characters, the blank the tokeniser appends and
+    // the terminating zero, and grows for a longer line: lines are read whole. An error message
+    // quotes at most MaxLineLength characters of a line.
+    enum { LineBufferSize = 1026, MaxLineLength = 1024 };
+
+    virtual const char* ReadRawLine(char* buffer, unsigned maxLength);
+    virtual bool ReadNextLine();
+    virtual bool GetNextChar(int& c);
+    virtual bool ParseData(QString& token);
+    virtual bool ParseData(double& value);
+    virtual bool IsWhitespace(int c) const;
+
+private:
     // Reading lines straight from the file's bytes (see m_bDirectRead).
     bool NextRawLine(int& start, int& end);
     bool FillReadBuffer();
@@ -190,50 +225,15 @@ private:
     // The token at the read position of the current line, fetching lines as needed: false when
     // the input ends first. The token is left in the line buffer (m_nTokenStart, m_nTokenLength).
     bool NextToken();
-    bool ParseCurvePairs();
     bool TokenToDouble(double& value) const;
     QString TokenText() const;
-    void ReportBadRASPField(const CEngine& motor, int field);
-    void ReportUnreadTQMEntries();
-    QString FormatDelaysForRASP(const QVector<int>& delays) const;
 
-    // The XML motor format: reading appends the motors of the named file, writing puts the
-    // whole database on the file open for writing. Both keep a reason in the last error.
-    bool ReadXMLEngines();
-    bool WriteXMLEngines();
-
-    // Declared in element order.
-    QString m_Version;
-    QList<CEngine*> m_EngineList; // owned
-    QString m_RASP_Ext;
-    QString m_TQM_Ext;
-    QString m_VEXALON_Ext;
-    QString m_LastError;
-
-public:
-    // Empty for an untitled file.
-    QString m_DatabaseName;
-
-private:
-    int m_nLineNumber;
-    ZelXmlFile* m_pFile; // owned; null when closed
-    int m_nLinePos;
-    int m_nLineLength;
+    int m_nLineNumber = 0;
+    int m_nLinePos = 0;
+    int m_nLineLength = 0;
     std::vector<char> m_LineBuffer = std::vector<char>(LineBufferSize, 0);
-    bool m_bReadOK;
-    unsigned long m_nCurrentEngine; // all bits set: before the first motor
+    // The comment lines met in front of the current data line.
     QStringList m_PendingComments;
-
-public:
-    int m_nPrimarySortKey;
-    int m_nSecondarySortKey;
-    bool m_bSortAscending;
-
-private:
-    CEngineVendorDatabase m_VendorDB;
-
-    // The target of a file open for writing; the stream of m_pFile writes into it.
-    std::unique_ptr<ZelSaveFile> m_pSaveFile;
     // A file without byte-order mark is read from its bytes (m_ReadBuffer from m_nReadPos on);
     // one with a mark through the text stream, line by line into m_RawLine.
     bool m_bDirectRead = false;
@@ -245,8 +245,33 @@ private:
     int m_nRawLineLength = 0;
     int m_nTokenStart = 0;
     int m_nTokenLength = 0;
+
+    // ---- RASP format (CEngineDatabase_Rasp.cpp) ----
+public:
+    virtual bool ReadNextRASPEngine(CEngine& motor);
+    virtual bool ParseData(QVector<int>& delays);
+    virtual bool ParseData(QList<CEngineDataPoint*>& curve);
+    virtual int WriteRawLine(const QString& text);
+    virtual bool WriteRASPEngine(CEngine& motor);
+
+private:
+    bool ReadRASPFile();
+    bool SaveRASPFile();
+    bool ParseCurvePairs();
+    void ReportBadRASPField(const CEngine& motor, int field);
+    QString FormatDelaysForRASP(const QVector<int>& delays) const;
+
     // The time and thrust pairs of the curve being read, kept to reuse their storage.
     std::vector<std::pair<double, double>> m_CurvePairs;
+
+    // ---- Fixed-column ".tqm" format, read only (CEngineDatabase_Tqm.cpp) ----
+public:
+    virtual bool ReadNextTQMEngine(CEngine& motor);
+    virtual int ParseNextTQMLine(QString& code, QString& label, QString& value);
+
+private:
+    bool ReadTQMFile();
+    void ReportUnreadTQMEntries();
 
     // Where the last ".tqm" entry read began, and its last numeric header record, which
     // decides whether the motor is stored.

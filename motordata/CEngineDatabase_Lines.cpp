@@ -1,0 +1,267 @@
+// The line reader and tokeniser of the text formats (RASP and ".tqm").
+
+#include "CEngineDatabase.h"
+
+#include <charconv>
+#include <climits>
+#include <cstring>
+
+#include "ZelXmlFile.h"
+
+namespace {
+
+bool isTokenSeparator(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
+{
+    int start = 0;
+    const int length = FindRawLine(start);
+    if (length < 0)
+        return nullptr;
+    CopyRawLine(buffer, start, qMin(length, static_cast<int>(qMin<unsigned>(maxLength, INT_MAX))));
+    return buffer;
+}
+
+// The next line of the open file, not yet copied: its characters start at start in the read
+// buffer (a file read from its bytes) or in m_RawLine (one read through the text stream). Returns
+// the number of characters, or -1 at the end of the input.
+int CEngineDatabase::FindRawLine(int& start)
+{
+    start = 0;
+    if (!m_pFile)
+        return -1;
+    if (m_bDirectRead) {
+        int end = 0;
+        if (!NextRawLine(start, end))
+            return -1;
+        return end - start;
+    }
+    if (!m_pFile->readLineInto(&m_RawLine))
+        return -1;
+    return m_RawLine.size();
+}
+
+// Copies the first length characters of the line FindRawLine found into buffer as Latin-1 (a
+// character beyond it becomes "?"), with a terminating zero, and counts the line.
+void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
+{
+    m_nRawLineLength = length;
+    if (m_bDirectRead) {
+        std::memcpy(buffer, m_ReadBuffer.constData() + start, static_cast<size_t>(length));
+        // A zero byte ends the line as the terminating zero would.
+        const void* zero = m_bZeroInBuffer ? std::memchr(buffer, 0, static_cast<size_t>(length)) : nullptr;
+        if (zero)
+            m_nRawLineLength = static_cast<int>(static_cast<const char*>(zero) - buffer);
+    } else {
+        const QChar* source = m_RawLine.constData() + start;
+        for (int i = 0; i < length; ++i) {
+            const ushort c = source[i].unicode();
+            buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
+            if (c == 0 && m_nRawLineLength == length)
+                m_nRawLineLength = i;
+        }
+    }
+    buffer[length] = 0;
+    ++m_nLineNumber;
+}
+
+// The next line of the read buffer, as QTextStream::readLine delimits it: up to a LF, without
+// the LF and a CR right before it; the last line may lack its LF, and then loses a final CR.
+bool CEngineDatabase::NextRawLine(int& start, int& end)
+{
+    // Bytes of the line already searched for its line feed are not searched again when a very
+    // long line needs further blocks; otherwise a file without line feeds takes quadratic time.
+    int searched = 0;
+    for (;;) {
+        const char* data = m_ReadBuffer.constData();
+        const int size = m_ReadBuffer.size();
+        const int from = m_nReadPos + searched;
+        const void* newline = std::memchr(data + from, '\n', static_cast<size_t>(size - from));
+        searched = size - m_nReadPos;
+        if (newline || !FillReadBuffer()) {
+            data = m_ReadBuffer.constData();
+            start = m_nReadPos;
+            if (newline) {
+                end = static_cast<int>(static_cast<const char*>(newline) - data);
+                m_nReadPos = end + 1;
+            } else {
+                if (m_nReadPos >= m_ReadBuffer.size())
+                    return false;
+                end = m_ReadBuffer.size();
+                m_nReadPos = end;
+            }
+            if (end > start && data[end - 1] == '\r')
+                --end;
+            return true;
+        }
+    }
+}
+
+bool CEngineDatabase::FillReadBuffer()
+{
+    const int readBlock = 65536;
+    m_ReadBuffer.remove(0, m_nReadPos);
+    m_nReadPos = 0;
+    const int kept = m_ReadBuffer.size();
+    m_ReadBuffer.resize(kept + readBlock);
+    const qint64 got = m_pFile->m_File.read(m_ReadBuffer.data() + kept, readBlock);
+    const int added = static_cast<int>(qMax<qint64>(got, 0));
+    m_ReadBuffer.resize(kept + added);
+    // Zero bytes are rare; without one in the buffer no line needs to be searched for one. Only
+    // the new block is searched: a zero seen in the kept bytes keeps the flag.
+    m_bZeroInBuffer = (kept > 0 && m_bZeroInBuffer)
+        || std::memchr(m_ReadBuffer.constData() + kept, 0, static_cast<size_t>(added)) != nullptr;
+    return got > 0;
+}
+
+bool CEngineDatabase::AtInputEnd()
+{
+    if (!m_pFile)
+        return true;
+    if (m_bDirectRead)
+        return m_nReadPos >= m_ReadBuffer.size() && m_pFile->m_File.atEnd();
+    return m_pFile->atEnd();
+}
+
+bool CEngineDatabase::ReadNextLine()
+{
+    for (;;) {
+        // The line is taken whole, however long: a curve written on one line or a long comment
+        // must read back as it was written.
+        int start = 0;
+        const int rawLength = FindRawLine(start);
+        if (rawLength < 0) {
+            m_nLinePos = 0;
+            m_nLineLength = 0;
+            return false;
+        }
+        // Room for the line, the blank appended below and the terminating zero.
+        if (m_LineBuffer.size() < static_cast<size_t>(rawLength) + 2)
+            m_LineBuffer.resize(static_cast<size_t>(rawLength) + 2);
+        CopyRawLine(m_LineBuffer.data(), start, rawLength);
+        int length = m_nRawLineLength; // the bytes up to the terminating zero
+        m_nLineLength = length;
+
+        if (m_LineBuffer[0] == ';') {
+            while (length > 0 && (m_LineBuffer[length - 1] == '\r' || m_LineBuffer[length - 1] == '\n'))
+                m_LineBuffer[--length] = 0;
+            const QString comment = QString::fromLatin1(m_LineBuffer.data() + 1, length - 1).trimmed();
+            // The end line ";" of the motor before reads as an empty comment in front of this one.
+            if (!comment.isEmpty() || !m_PendingComments.isEmpty())
+                m_PendingComments.append(comment);
+            continue;
+        }
+
+        // The appended blank ends the line's last token.
+        m_LineBuffer[length] = ' ';
+        m_LineBuffer[length + 1] = 0;
+        m_nLineLength = length + 1;
+        if (length <= 1)
+            continue;
+        m_nLinePos = 0;
+        return true;
+    }
+}
+
+bool CEngineDatabase::GetNextChar(int& c)
+{
+    if (!m_pFile && !Open(true))
+        return false;
+    if (m_nLinePos >= m_nLineLength && !ReadNextLine())
+        return false;
+    c = static_cast<unsigned char>(m_LineBuffer[m_nLinePos++]);
+    return true;
+}
+
+bool CEngineDatabase::IsWhitespace(int c) const
+{
+    return c == '\t' || c == ' ';
+}
+
+// The tokeniser works on the line buffer directly: the RASP reader calls it for every field
+// and point, and a call per character would cost more than the rest of the read.
+bool CEngineDatabase::NextToken()
+{
+    m_nTokenStart = m_nLinePos;
+    m_nTokenLength = 0;
+    if (!m_pFile && !Open(true))
+        return false;
+    for (;;) {
+        while (m_nLinePos < m_nLineLength && isTokenSeparator(m_LineBuffer[m_nLinePos]))
+            ++m_nLinePos;
+        if (m_nLinePos < m_nLineLength)
+            break;
+        if (!ReadNextLine())
+            return false;
+    }
+    // Every data line ends with a blank, so the scan stops at its line's end at the latest.
+    int pos = m_nLinePos;
+    while (!isTokenSeparator(m_LineBuffer[pos]))
+        ++pos;
+    m_nTokenStart = m_nLinePos;
+    m_nTokenLength = pos - m_nLinePos;
+    m_nLinePos = pos + 1; // the separator is consumed
+    return true;
+}
+
+QString CEngineDatabase::TokenText() const
+{
+    return QString::fromLatin1(m_LineBuffer.data() + m_nTokenStart, m_nTokenLength);
+}
+
+// QString::toDouble in the C locale, without building a QString for the plain decimal numbers
+// that make up nearly every token; anything else takes the QString path.
+bool CEngineDatabase::TokenToDouble(double& value) const
+{
+    const char* begin = m_LineBuffer.data() + m_nTokenStart;
+    const char* end = begin + m_nTokenLength;
+    // A token that starts like a decimal number can only be taken whole by from_chars as one;
+    // words such as "inf" or "infinity", where the two differ, take the QString path.
+    const char first = m_nTokenLength > 0 ? begin[0] : 0;
+    const char second = m_nTokenLength > 1 ? begin[1] : 0;
+    const bool plain = (first >= '0' && first <= '9') || first == '.'
+        || (first == '-' && ((second >= '0' && second <= '9') || second == '.'));
+    if (plain) {
+        double parsed = 0.0;
+        const std::from_chars_result result = std::from_chars(begin, end, parsed);
+        if (result.ec == std::errc() && result.ptr == end) {
+            value = parsed;
+            return true;
+        }
+    }
+    bool ok = false;
+    value = TokenText().toDouble(&ok);
+    return ok;
+}
+
+bool CEngineDatabase::ParseData(QString& token)
+{
+    token.clear();
+    if (!NextToken())
+        return false;
+    token = TokenText();
+    return true;
+}
+
+bool CEngineDatabase::ParseData(double& value)
+{
+    if (!NextToken())
+        return false;
+    return TokenToDouble(value);
+}
+
+// The current line as an error message quotes it. Lines are read whole, however long; a message
+// shows the first MaxLineLength characters of a longer one, so that it stays readable.
+QString CEngineDatabase::QuotedLine() const
+{
+    const char* line = m_LineBuffer.data();
+    const size_t length = std::strlen(line);
+    if (length <= static_cast<size_t>(MaxLineLength) + 1) // with the blank the reader appends
+        return QString::fromLatin1(line, static_cast<int>(length));
+    return QString::fromLatin1(line, MaxLineLength) + QStringLiteral("...");
+}

@@ -1,0 +1,205 @@
+// The fixed-column ".tqm" motor format, read only.
+
+#include "CEngineDatabase.h"
+
+#include <memory>
+
+#include "unitslib.h"
+
+namespace {
+
+// Record codes of the fixed-column format.
+enum TQMRecord {
+    TQMCode = 1,
+    TQMManufacturer = 3,
+    TQMDiameter = 7,
+    TQMLength = 8,
+    TQMMassUnit = 9,
+    TQMPropMass = 11,
+    TQMInitMass = 12,
+    TQMCommentLine = 18,
+    TQMCommentText = 19,
+    TQMPoint = 20
+};
+
+// Columns of a fixed-column record, counted from 0.
+const int kTQMMinRecordLength = 18;
+const int kTQMLabelColumn = 4;
+const int kTQMLabelLength = 14;
+const int kTQMValueColumn = 19;
+
+// Splits at every blank and TAB, keeping empty parts.
+QStringList splitAtBlanks(const QString& text)
+{
+    QStringList parts;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            parts.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.append(text.mid(start));
+    return parts;
+}
+
+} // namespace
+
+bool CEngineDatabase::ReadTQMFile()
+{
+    if (!Rewind())
+        return false;
+    m_nCurrentEngine = 0;
+    std::unique_ptr<CEngine> motor(new CEngine());
+    while (ReadNextTQMEngine(*motor)) {
+        motor->AlternateCalculateThrustData();
+        motor->SetEmptyMass(motor->GetInitMass(MASS_GRAMS) - motor->GetPropMass(MASS_GRAMS), MASS_GRAMS);
+        m_EngineList.append(motor.release());
+        motor.reset(new CEngine());
+    }
+    ReportUnreadTQMEntries();
+    m_bReadOK = true;
+    Close();
+    return true;
+}
+
+int CEngineDatabase::ParseNextTQMLine(QString& code, QString& label, QString& value)
+{
+    if (!ReadNextLine())
+        return -1;
+    const int length = m_nLineLength - 1; // without the appended blank
+    m_nLinePos = m_nLineLength;           // the line is consumed whatever it holds
+    if (length < kTQMMinRecordLength)
+        return -1;
+    code = QString::fromLatin1(m_LineBuffer.data(), 2);
+    label = QString::fromLatin1(m_LineBuffer.data() + kTQMLabelColumn, kTQMLabelLength);
+    value = length > kTQMValueColumn
+        ? QString::fromLatin1(m_LineBuffer.data() + kTQMValueColumn, length - kTQMValueColumn)
+        : QString();
+    bool ok = false;
+    const int record = code.toInt(&ok, 10);
+    return ok ? record : -1;
+}
+
+bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
+{
+    motor.Clear();
+    m_TQMEntry = TQMEntry();
+    QString comments;
+    bool numberOk = false;
+    bool pointsAdded = false;
+    double previousThrust = 0.0;
+
+    QString code;
+    QString label;
+    QString value;
+    for (;;) {
+        const int record = ParseNextTQMLine(code, label, value);
+        if (record == -1)
+            break;
+        if (!m_TQMEntry.handled) {
+            m_TQMEntry.handled = true;
+            m_TQMEntry.firstLine = m_nLineNumber;
+            m_TQMEntry.firstText = QuotedLine();
+        }
+        bool ok = false;
+        switch (record) {
+        case TQMCode:
+            motor.SetCode(value);
+            break;
+        case TQMManufacturer:
+            motor.SetMfg(value);
+            break;
+        case TQMDiameter:
+            motor.SetDiameter(value.toDouble(&ok), DIM_INCHES);
+            break;
+        case TQMLength:
+            motor.SetLength(value.toDouble(&ok), DIM_INCHES);
+            break;
+        case TQMPropMass:
+            motor.SetPropMass(value.toDouble(&ok), MASS_GRAMS);
+            break;
+        case TQMInitMass:
+            motor.SetInitMass(value.toDouble(&ok), MASS_GRAMS);
+            break;
+        case TQMCommentLine:
+            comments += value;
+            comments += QLatin1String("\r\n");
+            break;
+        case TQMCommentText:
+            comments += value;
+            break;
+        case TQMPoint: {
+            const QStringList parts = splitAtBlanks(value);
+            const double t = parts.at(0).toDouble();
+            // A single number reuses the thrust of the line before; on a motor's first point
+            // line there is none, and the thrust is 0.
+            const double f = parts.size() > 1 ? parts.at(1).toDouble() : previousThrust;
+            previousThrust = f;
+            QList<CEngineDataPoint*>& curve = motor.GetData();
+            if (curve.isEmpty())
+                curve.append(new CEngineDataPoint());
+            CEngineDataPoint* point = new CEngineDataPoint();
+            point->SetTime(t);
+            point->SetThrust(f, FORCE_NEWTONS);
+            curve.append(point);
+            pointsAdded = true;
+            break;
+        }
+        case TQMMassUnit: // the masses are always grams
+        default:
+            break;
+        }
+        if (record == TQMDiameter || record == TQMLength || record == TQMPropMass || record == TQMInitMass) {
+            numberOk = ok;
+            m_TQMEntry.decidingRecord = record;
+            m_TQMEntry.decidingLine = m_nLineNumber;
+            m_TQMEntry.decidingText = QuotedLine();
+        }
+    }
+    // The points came in file order; they are ordered and the values derived once per motor.
+    if (pointsAdded)
+        motor.SortThrustData(true);
+    if (m_TQMEntry.handled)
+        motor.SetComments(comments);
+    return numberOk;
+}
+
+// The reading stops at the first entry that is not stored. Unless that was the plain end of the
+// file, the last error says where, so that the shortened list is not taken for the whole file.
+void CEngineDatabase::ReportUnreadTQMEntries()
+{
+    static const char* const header = QT_TR_NOOP("Error reading the engine database.\n"
+                                                  "The file format is incorrect.\n"
+                                                  "Check the following entry:\nLine %1 \"%2\"\n%3\n");
+    if (m_TQMEntry.decidingRecord != 0) {
+        QString field;
+        switch (m_TQMEntry.decidingRecord) {
+        case TQMDiameter: field = tr("diameter"); break;
+        case TQMLength: field = tr("length"); break;
+        case TQMPropMass: field = tr("propellant mass"); break;
+        default: field = tr("Initial mass"); break;
+        }
+        m_LastError = tr(header).arg(QString::number(m_TQMEntry.decidingLine), m_TQMEntry.decidingText,
+                                     tr("The %1 (record %2) is not a number; the engine and those after it were not read.")
+                                         .arg(field, QString::number(m_TQMEntry.decidingRecord)));
+        return;
+    }
+    if (m_TQMEntry.handled) {
+        m_LastError = tr(header).arg(QString::number(m_TQMEntry.firstLine), m_TQMEntry.firstText,
+                                     tr("The engine has no diameter, length or mass record; it and the engines after it were not read."));
+        return;
+    }
+    // No record at all: the end of the file, unless record lines follow further on.
+    QString code;
+    QString label;
+    QString value;
+    while (!AtInputEnd()) {
+        if (ParseNextTQMLine(code, label, value) != -1) {
+            m_LastError = tr(header).arg(QString::number(m_nLineNumber), QuotedLine(),
+                                         tr("The engines from this line on were not read."));
+            return;
+        }
+    }
+}
