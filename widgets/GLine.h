@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GLINE_H
+#define GLINE_H
 
 // A straight line between two points of a graph paper's point list. The line
 // does not own its points; it keeps its length, slope and angle as of the
@@ -52,3 +53,5 @@ protected:
     GPoint* m_pStart;
     GPoint* m_pEnd;
 };
+
+#endif // GLINE_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GPOINT_H
+#define GPOINT_H
 
 // One point of a graph paper: its world position, the pixel position the graph
 // last drew it at, the 9 x 9 pick box around that pixel, and the mouse
@@ -65,3 +66,5 @@ protected:
     QPoint m_GrabPosition;
     QPoint m_ScreenAtGrab;
 };
+
+#endif // GPOINT_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GPOINTINDEX_H
+#define GPOINTINDEX_H
 
 // Finds the graph points at a position within a small tolerance in both
 // coordinates without scanning the whole point list: points are kept in
@@ -29,3 +30,5 @@ private:
 
     QHash<Cell, QVarLengthArray<GPoint*, 1>> m_Cells;
 };
+
+#endif // GPOINTINDEX_H

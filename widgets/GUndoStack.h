@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GUNDOSTACK_H
+#define GUNDOSTACK_H
 
 // Undo history of a graph paper: a stack of deep copies of its point list,
 // without a depth limit. The stack owns the points of its snapshots until a
@@ -31,3 +32,5 @@ public:
 protected:
     QList<QList<GPoint*>*> m_Snapshots;
 };
+
+#endif // GUNDOSTACK_H

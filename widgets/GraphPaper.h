@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GRAPHPAPER_H
+#define GRAPHPAPER_H
 
 // The graph-paper widget: a list of points joined by lines, drawn on a scaled
 // and numbered grid with a title and axis labels, and edited with the mouse
@@ -371,3 +372,5 @@ private:
     QColor m_GridColor;
     QColor m_BackgroundColor;
 };
+
+#endif // GRAPHPAPER_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GRAPHPAPERSTYLE_H
+#define GRAPHPAPERSTYLE_H
 
 // How a graph paper looks: the font of its grid numbers and texts and seven
 // colours. The members are public so that a style dialog can bind them
@@ -41,3 +42,5 @@ public:
     QColor rgbSelectedPoint;
     QColor rgbSelectedLine;
 };
+
+#endif // GRAPHPAPERSTYLE_H

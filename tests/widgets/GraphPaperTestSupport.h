@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GRAPHPAPERTESTSUPPORT_H
+#define GRAPHPAPERTESTSUPPORT_H
 
 // Shared set-up of the graph-paper tests: a style of distinct colours, a graph
 // whose drawing area is the whole widget at two pixels per world unit, and
@@ -129,3 +130,5 @@ inline QColor pixelAt(QWidget& w, QPoint pos)
 }
 
 } // namespace GraphPaperTest
+
+#endif // GRAPHPAPERTESTSUPPORT_H
