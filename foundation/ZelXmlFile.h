@@ -2,8 +2,8 @@
 #define ZELXMLFILE_H
 
 // Indented XML writer on a file of its own, with the same writer operations as
-// ZelXmlStream. It is a plain QTextStream on that file as well, which the motor
-// database uses to read and write its line-based formats.
+// ZelXmlStream. It is a plain QTextStream on that file as well; setDevice points
+// the writer at another device (a save's temporary file, a buffer).
 //
 // Results are error codes (ZelErrors): 0 success, 1005 for an empty element
 // name, 1006 when the text could not be written (see Write).
@@ -52,11 +52,7 @@ private:
     int m_nIndentLevel;
     QString m_IndentUnit;
     QString m_PendingAttributes;
-
-public:
-    // Public so that line readers can reach the file itself. Note that
-    // m_File.atEnd() turns true as soon as the stream has buffered the rest of
-    // the file; whether lines remain to be read is the stream's atEnd().
+    // The named file, the stream's device unless setDevice chose another.
     QFile m_File;
 };
 

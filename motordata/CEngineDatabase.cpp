@@ -5,6 +5,9 @@
 
 #include "CEngineDatabase.h"
 
+#include <QFile>
+#include <QTextStream>
+
 #include "ElementTable.h"
 #include "ZelErrorCodes.h"
 #include "ZelSaveFile.h"

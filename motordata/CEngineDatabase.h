@@ -22,6 +22,9 @@
 #include "CEngineDataPoint.h"
 #include "CEngineVendorDatabase.h"
 
+class QFile;
+class QIODevice;
+class QTextStream;
 class ZelSaveFile;
 class ZelXmlFile;
 class ZelXmlStream;
@@ -162,6 +165,10 @@ public:
     virtual bool ReadFileList(QStringList& files);
     // Reads the named file by the reader of its ending; append keeps the motors already held.
     virtual bool ReadCurrentFile(bool append);
+    // Reads the motors of the text on device instead of the named file, by the reader of the
+    // name's ending as ReadCurrentFile does (the name also goes into messages). A device that is
+    // not open is opened for reading and closed again; one that can seek is read from its start.
+    bool ReadDevice(QIODevice& device, bool append);
     // Writes every motor as RASP or XML by the name's ending, replacing the file only when
     // everything was written.
     virtual bool SaveAllEngines();
@@ -187,6 +194,9 @@ public:
     QString m_DatabaseName;
 
 private:
+    bool IsOpen() const;
+    bool OpenForReading();
+    void CloseInput();
     bool OpenForWriting();
     bool FinishWriting(bool commit);
     // The XML motor format: reading appends the motors of the named file, writing puts the
@@ -195,8 +205,14 @@ private:
     bool WriteXMLEngines();
 
     bool m_bReadOK = false;
-    ZelXmlFile* m_pFile = nullptr; // owned; null when closed
-    // The target of a file open for writing; the stream of m_pFile writes into it.
+    // The device ReadDevice was given, while it reads; otherwise the named file is read.
+    QIODevice* m_pSourceDevice = nullptr;
+    // The named file, while it is open for reading.
+    std::unique_ptr<QFile> m_pInputFile;
+    // The device being read was opened here, and is closed here.
+    bool m_bClosesInput = false;
+    // A file open for writing: the writer's stream goes into the target's temporary file.
+    std::unique_ptr<ZelXmlFile> m_pWriter;
     std::unique_ptr<ZelSaveFile> m_pSaveFile;
 
     // ---- Line reader and tokeniser of the text formats (CEngineDatabase_Lines.cpp) ----
@@ -228,6 +244,10 @@ private:
     bool TokenToDouble(double& value) const;
     QString TokenText() const;
 
+    // The device read, null when nothing is open for reading; a text with a byte-order mark is
+    // decoded through m_pInputStream.
+    QIODevice* m_pInput = nullptr;
+    std::unique_ptr<QTextStream> m_pInputStream;
     int m_nLineNumber = 0;
     int m_nLinePos = 0;
     int m_nLineLength = 0;

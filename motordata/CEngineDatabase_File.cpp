@@ -49,7 +49,7 @@ unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
     }
     setCodec("UTF-8");
     QString errors;
-    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(database, &m_File, name(), errors);
+    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(database, device(), name(), errors);
     close();
     if (!parsed) {
         m_LastErrors = errors;
@@ -81,12 +81,13 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
     }
     // The XML writer pushes out every tag; gather them so the file gets large blocks.
     BufferedWriteDevice buffer(&target);
-    setDevice(&buffer);
-    setCodec("UTF-8");
+    ZelXmlFile writer;
+    writer.setDevice(&buffer);
+    writer.setCodec("UTF-8");
 
-    unsigned result = database->WriteXML(*this);
-    flush();
-    if (result == ZelErrorCode::Success && (status() != QTextStream::Ok || !buffer.Finish()))
+    unsigned result = database->WriteXML(writer);
+    writer.flush();
+    if (result == ZelErrorCode::Success && (writer.status() != QTextStream::Ok || !buffer.Finish()))
         result = ZelErrorCode::FileIO;
     // A small file is still in the device's buffer here: only the commit shows whether it fits.
     QString reason;
@@ -100,8 +101,7 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
         m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), reason);
         target.cancelWriting();
     }
-    // Back to the own file before the buffer and the temporary file go away.
-    setDevice(&m_File);
+    writer.setDevice(nullptr);
     return result;
 }
 

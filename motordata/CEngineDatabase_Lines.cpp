@@ -6,7 +6,8 @@
 #include <climits>
 #include <cstring>
 
-#include "ZelXmlFile.h"
+#include <QIODevice>
+#include <QTextStream>
 
 namespace {
 
@@ -33,7 +34,7 @@ const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
 int CEngineDatabase::FindRawLine(int& start)
 {
     start = 0;
-    if (!m_pFile)
+    if (!m_pInput)
         return -1;
     if (m_bDirectRead) {
         int end = 0;
@@ -41,7 +42,7 @@ int CEngineDatabase::FindRawLine(int& start)
             return -1;
         return end - start;
     }
-    if (!m_pFile->readLineInto(&m_RawLine))
+    if (!m_pInputStream->readLineInto(&m_RawLine))
         return -1;
     return m_RawLine.size();
 }
@@ -109,7 +110,7 @@ bool CEngineDatabase::FillReadBuffer()
     m_nReadPos = 0;
     const int kept = m_ReadBuffer.size();
     m_ReadBuffer.resize(kept + readBlock);
-    const qint64 got = m_pFile->m_File.read(m_ReadBuffer.data() + kept, readBlock);
+    const qint64 got = m_pInput->read(m_ReadBuffer.data() + kept, readBlock);
     const int added = static_cast<int>(qMax<qint64>(got, 0));
     m_ReadBuffer.resize(kept + added);
     // Zero bytes are rare; without one in the buffer no line needs to be searched for one. Only
@@ -121,11 +122,11 @@ bool CEngineDatabase::FillReadBuffer()
 
 bool CEngineDatabase::AtInputEnd()
 {
-    if (!m_pFile)
+    if (!m_pInput)
         return true;
     if (m_bDirectRead)
-        return m_nReadPos >= m_ReadBuffer.size() && m_pFile->m_File.atEnd();
-    return m_pFile->atEnd();
+        return m_nReadPos >= m_ReadBuffer.size() && m_pInput->atEnd();
+    return m_pInputStream->atEnd();
 }
 
 bool CEngineDatabase::ReadNextLine()
@@ -170,7 +171,7 @@ bool CEngineDatabase::ReadNextLine()
 
 bool CEngineDatabase::GetNextChar(int& c)
 {
-    if (!m_pFile && !Open(true))
+    if (!IsOpen() && !Open(true))
         return false;
     if (m_nLinePos >= m_nLineLength && !ReadNextLine())
         return false;
@@ -189,7 +190,7 @@ bool CEngineDatabase::NextToken()
 {
     m_nTokenStart = m_nLinePos;
     m_nTokenLength = 0;
-    if (!m_pFile && !Open(true))
+    if (!IsOpen() && !Open(true))
         return false;
     for (;;) {
         while (m_nLinePos < m_nLineLength && isTokenSeparator(m_LineBuffer[m_nLinePos]))

@@ -28,6 +28,26 @@ bool startsWithByteOrderMark(const QByteArray& head)
         || head.startsWith(QByteArray("\0\0\xfe\xff", 4));
 }
 
+// Opens device for reading unless it is open already (opened says whether it was opened here),
+// and puts a device that can seek at its start. False with reason when it cannot be read.
+bool openForReading(QIODevice& device, bool& opened, QString& reason)
+{
+    opened = false;
+    if (!device.isOpen()) {
+        if (!device.open(QIODevice::ReadOnly)) {
+            reason = device.errorString();
+            return false;
+        }
+        opened = true;
+    } else if (!device.isReadable()) {
+        reason = CEngineDatabase::tr("The device is not open for reading.");
+        return false;
+    }
+    if (!device.isSequential())
+        device.seek(0);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -74,31 +94,69 @@ bool CEngineDatabase::ForceFileType(const QString& /*ext*/)
 
 bool CEngineDatabase::Open(bool forReading)
 {
-    if (m_pFile)
+    if (IsOpen())
         return true;
-    if (forReading) {
-        m_pFile = new ZelXmlFile(m_DatabaseName);
-        if (m_pFile->open(QIODevice::ReadOnly)) {
-            m_pFile->setCodec(kTextCodec);
-            m_ReadBuffer.clear();
-            m_nReadPos = 0;
-            m_bZeroInBuffer = false;
-            // Latin-1 maps every byte to the character of the same code, so lines are taken
-            // from the file's bytes directly; only a file that starts with a byte-order mark
-            // goes through the text stream, which decodes it by that mark.
-            m_bDirectRead = !startsWithByteOrderMark(m_pFile->m_File.peek(4));
-        } else {
-            m_LastError = tr("Unable to read engine data file:\n%1\nError: %2")
-                              .arg(m_DatabaseName, m_pFile->errorString());
-            delete m_pFile;
-            m_pFile = nullptr;
-        }
-    } else {
+    if (forReading)
+        OpenForReading();
+    else
         OpenForWriting();
-    }
     m_nLinePos = 0;
     m_nLineLength = 0;
-    return m_pFile != nullptr;
+    return IsOpen();
+}
+
+bool CEngineDatabase::IsOpen() const
+{
+    return m_pInput || m_pWriter;
+}
+
+// The line reader reads the device handed to ReadDevice, or else the named file.
+bool CEngineDatabase::OpenForReading()
+{
+    QIODevice* device = m_pSourceDevice;
+    if (!device) {
+        m_pInputFile.reset(new QFile(m_DatabaseName));
+        device = m_pInputFile.get();
+    }
+    QString reason;
+    if (!openForReading(*device, m_bClosesInput, reason)) {
+        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
+        m_pInputFile.reset();
+        return false;
+    }
+    m_pInput = device;
+    m_ReadBuffer.clear();
+    m_nReadPos = 0;
+    m_bZeroInBuffer = false;
+    // Latin-1 maps every byte to the character of the same code, so lines are taken from the
+    // device's bytes directly; only a text that starts with a byte-order mark goes through a text
+    // stream, which decodes it by that mark.
+    m_bDirectRead = !startsWithByteOrderMark(m_pInput->peek(4));
+    if (!m_bDirectRead) {
+        m_pInputStream.reset(new QTextStream(m_pInput));
+        m_pInputStream->setCodec(kTextCodec);
+    }
+    return true;
+}
+
+void CEngineDatabase::CloseInput()
+{
+    m_pInputStream.reset();
+    if (m_pInput && m_bClosesInput)
+        m_pInput->close();
+    m_pInput = nullptr;
+    m_bClosesInput = false;
+    m_pInputFile.reset();
+}
+
+bool CEngineDatabase::ReadDevice(QIODevice& device, bool append)
+{
+    m_pSourceDevice = &device;
+    const bool read = ReadCurrentFile(append);
+    // The readers close what they open; a device opened before stays open.
+    CloseInput();
+    m_pSourceDevice = nullptr;
+    return read;
 }
 
 bool CEngineDatabase::Open(const char* name, bool forReading)
@@ -118,22 +176,21 @@ bool CEngineDatabase::OpenForWriting()
         m_pSaveFile.reset();
         return false;
     }
-    m_pFile = new ZelXmlFile();
-    m_pFile->setDevice(m_pSaveFile.get());
+    m_pWriter.reset(new ZelXmlFile());
+    m_pWriter->setDevice(m_pSaveFile.get());
     m_bDirectRead = false;
-    m_pFile->setCodec(IsRASPType() ? kTextCodec : kXmlCodec);
+    m_pWriter->setCodec(IsRASPType() ? kTextCodec : kXmlCodec);
     return true;
 }
 
 bool CEngineDatabase::FinishWriting(bool commit)
 {
     bool written = true;
-    if (m_pFile) {
-        m_pFile->flush();
-        written = m_pFile->status() == QTextStream::Ok;
-        m_pFile->setDevice(nullptr);
-        delete m_pFile;
-        m_pFile = nullptr;
+    if (m_pWriter) {
+        m_pWriter->flush();
+        written = m_pWriter->status() == QTextStream::Ok;
+        m_pWriter->setDevice(nullptr);
+        m_pWriter.reset();
     }
     if (!m_pSaveFile)
         return written;
@@ -158,11 +215,7 @@ bool CEngineDatabase::Close()
 {
     if (m_pSaveFile)
         return FinishWriting(true);
-    if (m_pFile) {
-        m_pFile->close();
-        delete m_pFile;
-        m_pFile = nullptr;
-    }
+    CloseInput();
     m_ReadBuffer.clear();
     m_nReadPos = 0;
     m_bDirectRead = false;
@@ -254,7 +307,7 @@ bool CEngineDatabase::SaveAllEngines()
     m_LastError.clear();
     // A file left open for reading (the tokeniser opens one on demand) would be taken for the
     // file to write, and the save would go into a read-only stream.
-    if (m_pFile && !m_pSaveFile)
+    if (m_pInput)
         Close();
     if (IsRASPType())
         return SaveRASPFile();
@@ -278,13 +331,19 @@ bool CEngineDatabase::SaveAllEngines()
 bool CEngineDatabase::ReadXMLEngines()
 {
     QFile file(m_DatabaseName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, file.errorString());
+    QIODevice& device = m_pSourceDevice ? *m_pSourceDevice : file;
+    bool opened = false;
+    QString reason;
+    if (!openForReading(device, opened, reason)) {
+        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
         return false;
     }
     // The motors before a failure stay in the list; the last error says what stopped the parse.
     QString errors;
-    if (!CEngineDatabase_ParseManager::ReadDevice(this, &file, m_DatabaseName, errors)) {
+    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(this, &device, m_DatabaseName, errors);
+    if (opened)
+        device.close();
+    if (!parsed) {
         m_LastError = errors;
         return false;
     }
@@ -294,20 +353,20 @@ bool CEngineDatabase::ReadXMLEngines()
 
 bool CEngineDatabase::WriteXMLEngines()
 {
-    if (!m_pFile || !m_pSaveFile) {
+    if (!m_pWriter || !m_pSaveFile) {
         m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, tr("The file is not open."));
         return false;
     }
     // The XML writer pushes out every tag; gather them so the file gets large blocks.
     BufferedWriteDevice buffer(m_pSaveFile.get());
-    m_pFile->setDevice(&buffer);
-    m_pFile->setCodec(kXmlCodec);
-    unsigned result = WriteXML(*m_pFile);
-    m_pFile->flush();
-    if (m_pFile->status() != QTextStream::Ok || !buffer.Finish())
+    m_pWriter->setDevice(&buffer);
+    m_pWriter->setCodec(kXmlCodec);
+    unsigned result = WriteXML(*m_pWriter);
+    m_pWriter->flush();
+    if (m_pWriter->status() != QTextStream::Ok || !buffer.Finish())
         result = ZelErrorCode::FileIO;
-    m_pFile->setDevice(m_pSaveFile.get());
-    m_pFile->setCodec(kXmlCodec);
+    m_pWriter->setDevice(m_pSaveFile.get());
+    m_pWriter->setCodec(kXmlCodec);
     if (result == ZelErrorCode::Success)
         return true;
     QString reason = m_pSaveFile->FailureReason();

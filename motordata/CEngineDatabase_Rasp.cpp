@@ -257,8 +257,8 @@ bool CEngineDatabase::SaveRASPFile()
 
 int CEngineDatabase::WriteRawLine(const QString& text)
 {
-    if (m_pFile)
-        *m_pFile << text;
+    if (m_pWriter)
+        *m_pWriter << text;
     return text.size();
 }
 

@@ -1,6 +1,7 @@
 // The motor database: copying and comparing, the list and its cursor, the choice of format by
 // the file name, and saving without damage to the file already there.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -479,6 +480,68 @@ private slots:
         }
         QCOMPARE(db.GetEngineList().first()->GetTimeToBurnout(), 0.9);
         QCOMPARE(db.GetEngineList().first()->GetEmptyMass(MASS_GRAMS), 15.0);
+    }
+
+    // The readers take any device: the same bytes read from a buffer give what the file gives,
+    // and the file is not touched.
+    void readsEveryFormatFromADevice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("RASP") << QStringLiteral("device.eng") << kTwoMotors;
+        QTest::newRow("XML") << QStringLiteral("device.vxe") << kXmlMotor;
+        QTest::newRow("tqm") << QStringLiteral("device.TQM") << readBytes(QStringLiteral(BRENNIX_TEST_DATA "/two_motors.TQM"));
+        QTest::newRow("RASP with byte-order mark") << QStringLiteral("bom.eng") << QByteArray("\xef\xbb\xbf" + kTwoMotors);
+    }
+
+    void readsEveryFormatFromADevice()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = path(name);
+        QVERIFY(writeBytes(file, bytes));
+        CEngineDatabase fromFile(file.toUtf8().constData());
+        QVERIFY2(fromFile.ReadCurrentFile(false), qPrintable(fromFile.GetLastError()));
+        QVERIFY(fromFile.GetEngineCount() > 0);
+        QVERIFY(QFile::remove(file));
+
+        QBuffer buffer(&bytes);
+        CEngineDatabase fromBuffer(file.toUtf8().constData());
+        QVERIFY2(fromBuffer.ReadDevice(buffer, false), qPrintable(fromBuffer.GetLastError()));
+        QVERIFY(fromBuffer.IsIdentical(fromFile));
+        // Opened for the read, and closed after it.
+        QVERIFY(!buffer.isOpen());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void readsAnOpenDeviceFromItsStartAndLeavesItOpen()
+    {
+        QByteArray bytes = kTwoMotors;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(buffer.seek(bytes.size()));
+        CEngineDatabase db("device.eng");
+        addMotors(db, {"Z9"});
+        QVERIFY(db.ReadDevice(buffer, true));
+        QCOMPARE(codesOf(db), (QStringList{"Z9", "A8", "C6"}));
+        QVERIFY(buffer.isOpen());
+        QVERIFY(db.GetLastError().isEmpty());
+    }
+
+    void deviceThatCannotBeReadFails()
+    {
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        CEngineDatabase db("device.eng");
+        QVERIFY(!db.ReadDevice(buffer, false));
+        QCOMPARE(db.GetLastError(),
+                 QStringLiteral("Unable to read engine data file:\ndevice.eng\nError: The device is not open for reading."));
+        // A later read of the named file does not read the device.
+        QVERIFY(writeBytes(path(QStringLiteral("device.eng")), kTwoMotors));
+        db.m_DatabaseName = path(QStringLiteral("device.eng"));
+        QVERIFY(db.ReadCurrentFile(false));
+        QCOMPARE(db.GetEngineCount(), 2);
     }
 
     void readsAFolderByItsEndings()
