@@ -88,7 +88,7 @@ CEngineDatabase::~CEngineDatabase()
     m_bReadOK = false;
     // A write still open here never finished: keep the old file as it was.
     if (m_pSaveFile)
-        FinishWriting(false);
+        DiscardWriting();
     else
         Close();
 }

@@ -198,11 +198,14 @@ private:
     bool OpenForReading();
     void CloseInput();
     bool OpenForWriting();
-    bool FinishWriting(bool commit);
-    // The XML motor format: reading appends the motors of the named file, writing puts the
-    // whole database on the file open for writing. Both keep a reason in the last error.
+    // Commits the write when written and everything reached the file, otherwise drops it; false,
+    // with the reason in the last error, when the file was not replaced.
+    bool FinishWriting(bool written);
+    void DiscardWriting();
+    // The XML motor format: reading appends the motors of the named file (or device), saving
+    // writes the whole database (CEngineDatabase_File). Both keep a reason in the last error.
     bool ReadXMLEngines();
-    bool WriteXMLEngines();
+    bool SaveXMLFile();
 
     bool m_bReadOK = false;
     // The device ReadDevice was given, while it reads; otherwise the named file is read.

@@ -1,20 +1,16 @@
 #include "CEngineDatabase_File.h"
 #include "ZelErrorCodes.h"
 
-#include <QCoreApplication>
+#include <QTextStream>
 
 #include "BufferedWriteDevice.h"
 #include "CEngineDatabase.h"
 #include "CEngineDatabase_ParseManager.h"
+#include "MotorFileSave.h"
 #include "ZelErrors.h"
 #include "ZelSaveFile.h"
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CEngineDatabase_File", text);
-}
 
 QString nullDatabaseText()
 {
@@ -44,7 +40,7 @@ unsigned CEngineDatabase_File::ReadFile(CEngineDatabase* database)
     }
 
     if (!open(QIODevice::ReadOnly)) {
-        m_LastErrors = tr("Unable to read engine data file:\n%1\nError: %2").arg(name(), errorString());
+        m_LastErrors = MotorFileSave::ReadError(name(), errorString());
         return ZelErrorCode::FileIO;
     }
     setCodec("UTF-8");
@@ -72,13 +68,9 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
         return ZelErrorCode::NullPointer;
     }
 
-    // The text goes to a temporary file beside the target, which replaces the target only when
-    // everything was written: a failed save leaves the old file as it was.
     ZelSaveFile target(name());
-    if (!target.open(QIODevice::WriteOnly)) {
-        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), target.errorString());
+    if (!MotorFileSave::Open(target, name(), m_LastErrors))
         return ZelErrorCode::FileIO;
-    }
     // The XML writer pushes out every tag; gather them so the file gets large blocks.
     BufferedWriteDevice buffer(&target);
     ZelXmlFile writer;
@@ -87,21 +79,10 @@ unsigned CEngineDatabase_File::WriteFile(CEngineDatabase* database)
 
     unsigned result = database->WriteXML(writer);
     writer.flush();
-    if (result == ZelErrorCode::Success && (writer.status() != QTextStream::Ok || !buffer.Finish()))
-        result = ZelErrorCode::FileIO;
-    // A small file is still in the device's buffer here: only the commit shows whether it fits.
-    QString reason;
-    if (result == ZelErrorCode::Success && !target.Commit(reason))
-        result = ZelErrorCode::FileIO;
-    if (result != ZelErrorCode::Success) {
-        if (reason.isEmpty())
-            reason = target.FailureReason();
-        if (reason.isEmpty())
-            reason = tr("The data could not be written completely.");
-        m_LastErrors = tr("Unable to write engine data file:\n%1\nError: %2").arg(name(), reason);
-        target.cancelWriting();
-    }
+    const bool written = result == ZelErrorCode::Success && writer.status() == QTextStream::Ok && buffer.Finish();
     writer.setDevice(nullptr);
+    if (!MotorFileSave::Finish(target, written, name(), m_LastErrors) && result == ZelErrorCode::Success)
+        result = ZelErrorCode::FileIO;
     return result;
 }
 

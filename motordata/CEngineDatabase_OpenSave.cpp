@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "BufferedWriteDevice.h"
+#include "CEngineDatabase_File.h"
 #include "CEngineDatabase_ParseManager.h"
+#include "MotorFileSave.h"
 #include "ZelErrorCodes.h"
 #include "ZelSaveFile.h"
 #include "ZelXmlFile.h"
@@ -120,7 +121,7 @@ bool CEngineDatabase::OpenForReading()
     }
     QString reason;
     if (!openForReading(*device, m_bClosesInput, reason)) {
-        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
+        m_LastError = MotorFileSave::ReadError(m_DatabaseName, reason);
         m_pInputFile.reset();
         return false;
     }
@@ -170,9 +171,7 @@ bool CEngineDatabase::Open(const char* name, bool forReading)
 bool CEngineDatabase::OpenForWriting()
 {
     m_pSaveFile.reset(new ZelSaveFile(m_DatabaseName));
-    if (!m_pSaveFile->open(QIODevice::WriteOnly)) {
-        m_LastError = tr("Unable to write engine data file:\n%1\nError: %2")
-                          .arg(m_DatabaseName, m_pSaveFile->errorString());
+    if (!MotorFileSave::Open(*m_pSaveFile, m_DatabaseName, m_LastError)) {
         m_pSaveFile.reset();
         return false;
     }
@@ -183,32 +182,31 @@ bool CEngineDatabase::OpenForWriting()
     return true;
 }
 
-bool CEngineDatabase::FinishWriting(bool commit)
+// Every save ends here: the temporary file replaces the target, or is dropped when anything
+// failed (MotorFileSave::Finish).
+bool CEngineDatabase::FinishWriting(bool written)
 {
-    bool written = true;
     if (m_pWriter) {
         m_pWriter->flush();
-        written = m_pWriter->status() == QTextStream::Ok;
+        written = written && m_pWriter->status() == QTextStream::Ok;
         m_pWriter->setDevice(nullptr);
         m_pWriter.reset();
     }
     if (!m_pSaveFile)
         return written;
+    const std::unique_ptr<ZelSaveFile> target = std::move(m_pSaveFile);
+    return MotorFileSave::Finish(*target, written, m_DatabaseName, m_LastError);
+}
 
-    std::unique_ptr<ZelSaveFile> target = std::move(m_pSaveFile);
-    if (!commit)
-        return false; // the temporary file is removed with its save file
-
-    // A small file is still in the device's buffer here: only the commit shows whether it fits.
-    QString reason;
-    if (written && target->Commit(reason))
-        return true;
-    if (!written)
-        reason = target->FailureReason();
-    if (reason.isEmpty())
-        reason = tr("The data could not be written completely.");
-    m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
-    return false;
+// A write that never finished keeps the old file as it was.
+void CEngineDatabase::DiscardWriting()
+{
+    if (m_pWriter)
+        m_pWriter->setDevice(nullptr);
+    m_pWriter.reset();
+    if (m_pSaveFile)
+        m_pSaveFile->cancelWriting();
+    m_pSaveFile.reset();
 }
 
 bool CEngineDatabase::Close()
@@ -252,10 +250,9 @@ bool CEngineDatabase::ReadCurrentFile(bool append)
     } else if (IsType(m_VEXALON_Ext)) {
         ReadXMLEngines();
     } else {
-        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2")
-                          .arg(m_DatabaseName,
-                               tr("The file type is not known. Engine files end in %1, %2 or %3.")
-                                   .arg(m_RASP_Ext, m_TQM_Ext, m_VEXALON_Ext));
+        m_LastError = MotorFileSave::ReadError(m_DatabaseName,
+                                               tr("The file type is not known. Engine files end in %1, %2 or %3.")
+                                                   .arg(m_RASP_Ext, m_TQM_Ext, m_VEXALON_Ext));
     }
     return m_bReadOK;
 }
@@ -311,22 +308,26 @@ bool CEngineDatabase::SaveAllEngines()
         Close();
     if (IsRASPType())
         return SaveRASPFile();
-    if (IsType(m_VEXALON_Ext)) {
-        if (!Open(nullptr, false))
-            return false;
-        const bool written = WriteXMLEngines();
-        return FinishWriting(written) && written;
-    }
+    if (IsType(m_VEXALON_Ext))
+        return SaveXMLFile();
     // ".tqm" and unknown endings have no writer: saving must not pass for done.
-    m_LastError = tr("Unable to write engine data file:\n%1\nError: %2")
-                      .arg(m_DatabaseName,
-                           tr("Engine files can only be saved in the RASP (%1) or XML (%2) format.")
-                               .arg(m_RASP_Ext, m_VEXALON_Ext));
+    m_LastError = MotorFileSave::WriteError(m_DatabaseName,
+                                            tr("Engine files can only be saved in the RASP (%1) or XML (%2) format.")
+                                                .arg(m_RASP_Ext, m_VEXALON_Ext));
     return false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The XML motor format: the parse manager reads, the element tables write.
+
+bool CEngineDatabase::SaveXMLFile()
+{
+    CEngineDatabase_File file(m_DatabaseName);
+    if (file.WriteFile(this) == ZelErrorCode::Success)
+        return true;
+    m_LastError = file.getLastErrors();
+    return false;
+}
 
 bool CEngineDatabase::ReadXMLEngines()
 {
@@ -335,7 +336,7 @@ bool CEngineDatabase::ReadXMLEngines()
     bool opened = false;
     QString reason;
     if (!openForReading(device, opened, reason)) {
-        m_LastError = tr("Unable to read engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
+        m_LastError = MotorFileSave::ReadError(m_DatabaseName, reason);
         return false;
     }
     // The motors before a failure stay in the list; the last error says what stopped the parse.
@@ -349,29 +350,4 @@ bool CEngineDatabase::ReadXMLEngines()
     }
     m_bReadOK = true;
     return true;
-}
-
-bool CEngineDatabase::WriteXMLEngines()
-{
-    if (!m_pWriter || !m_pSaveFile) {
-        m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, tr("The file is not open."));
-        return false;
-    }
-    // The XML writer pushes out every tag; gather them so the file gets large blocks.
-    BufferedWriteDevice buffer(m_pSaveFile.get());
-    m_pWriter->setDevice(&buffer);
-    m_pWriter->setCodec(kXmlCodec);
-    unsigned result = WriteXML(*m_pWriter);
-    m_pWriter->flush();
-    if (m_pWriter->status() != QTextStream::Ok || !buffer.Finish())
-        result = ZelErrorCode::FileIO;
-    m_pWriter->setDevice(m_pSaveFile.get());
-    m_pWriter->setCodec(kXmlCodec);
-    if (result == ZelErrorCode::Success)
-        return true;
-    QString reason = m_pSaveFile->FailureReason();
-    if (reason.isEmpty())
-        reason = tr("The data could not be written completely.");
-    m_LastError = tr("Unable to write engine data file:\n%1\nError: %2").arg(m_DatabaseName, reason);
-    return false;
 }

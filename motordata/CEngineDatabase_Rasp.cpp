@@ -252,7 +252,7 @@ bool CEngineDatabase::SaveRASPFile()
             break;
         }
     }
-    return FinishWriting(allWritten) && allWritten;
+    return FinishWriting(allWritten);
 }
 
 int CEngineDatabase::WriteRawLine(const QString& text)

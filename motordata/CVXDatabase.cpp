@@ -929,26 +929,42 @@ bool CVXDatabase::WriteRecord(int n, bool replace)
     return true;
 }
 
+CVXDatabase::SwapResult CVXDatabase::SwapInTempFile(const QString& backup, const QString& temp)
+{
+    SwapResult result = Swapped;
+    if (QFile::exists(backup) && !QFile::remove(backup)) {
+        result = OldBackupNotRemoved;
+    } else {
+        Close();
+        if (!QFile::rename(m_Name, backup)) {
+            result = NotBackedUp;
+        } else if (!QFile::rename(temp, m_Name)) {
+            result = NotReplaced;
+            QFile::rename(backup, m_Name);
+        }
+    }
+    if (result != Swapped)
+        QFile::remove(temp);
+    return result;
+}
+
 bool CVXDatabase::replaceDatabase(QString& backup, QString& temp)
 {
     QString reason;
-    if (QFile::exists(backup) && !QFile::remove(backup))
-        reason = QObject::tr("Cannot remove old backup database file:\n \"%1\"\nError: Remove failed.").arg(backup);
-
-    if (reason.isEmpty()) {
-        Close();
-        if (!QFile::rename(m_Name, backup))
-            reason = QObject::tr("Cannot backup current database file:\n \"%1\"\nTo: \"%2\"\nError: rename failure.")
-                         .arg(m_Name, backup);
-    }
-    if (reason.isEmpty() && !QFile::rename(temp, m_Name)) {
-        reason = QObject::tr("Cannot create new database file:\n\"%1\"\nFrom: \"%2\"\n").arg(m_Name, temp);
-        QFile::rename(backup, m_Name);
-    }
-    if (reason.isEmpty())
+    switch (SwapInTempFile(backup, temp)) {
+    case Swapped:
         return true;
-
-    QFile::remove(temp);
+    case OldBackupNotRemoved:
+        reason = QObject::tr("Cannot remove old backup database file:\n \"%1\"\nError: Remove failed.").arg(backup);
+        break;
+    case NotBackedUp:
+        reason = QObject::tr("Cannot backup current database file:\n \"%1\"\nTo: \"%2\"\nError: rename failure.")
+                     .arg(m_Name, backup);
+        break;
+    case NotReplaced:
+        reason = QObject::tr("Cannot create new database file:\n\"%1\"\nFrom: \"%2\"\n").arg(m_Name, temp);
+        break;
+    }
     DisplayError(QObject::tr("Database backup failure on: %1\n%2").arg(m_Name, reason));
     return false;
 }
@@ -995,16 +1011,18 @@ bool CVXDatabase::DeleteRecord(int n)
     if (reason.isEmpty()) {
         Close();
         tempFile.close();
-        if (QFile::exists(backup) && !QFile::remove(backup)) {
-            QFile::remove(temp);
+        switch (SwapInTempFile(backup, temp)) {
+        case Swapped:
+            break;
+        case OldBackupNotRemoved:
             reason = QObject::tr("Cannot remove old backup database file:\n \"%1\"\n").arg(backup);
-        } else if (!QFile::rename(m_Name, backup)) {
-            QFile::remove(temp);
+            break;
+        case NotBackedUp:
             reason = QObject::tr("Cannot backup current database file:\n \"%1\"\nTo: \"%2\"\n").arg(m_Name, backup);
-        } else if (!QFile::rename(temp, m_Name)) {
-            QFile::remove(temp);
-            QFile::rename(backup, m_Name);
+            break;
+        case NotReplaced:
             reason = QObject::tr("Cannot create new database file:\n\"%1\"\nFrom: \"%2\"\n").arg(m_Name, temp);
+            break;
         }
     }
     if (!reason.isEmpty()) {

@@ -135,6 +135,12 @@ private:
     // The companion file is the database file itself.
     bool IsOwnFile(const QString& companion) const;
     static QString WriteErrorText(const QString& temp, const QString& error);
+    // How a backup swap ended.
+    enum SwapResult { Swapped, OldBackupNotRemoved, NotBackedUp, NotReplaced };
+    // Puts the temporary file in the database's place: the old backup goes, the database
+    // becomes the backup, the temporary file becomes the database. On a failure the database is
+    // put back where it can be and the temporary file is removed; each caller words the failure.
+    SwapResult SwapInTempFile(const QString& backup, const QString& temp);
 
     // The header line of an existing file was looked at for its separator.
     bool m_bSeparatorProbed;
