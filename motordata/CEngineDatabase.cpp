@@ -16,10 +16,6 @@
 
 namespace {
 
-const char* const kDefaultRASPExt = ".eng";
-const char* const kDefaultTQMExt = ".tqm";
-const char* const kDefaultXMLExt = ".vxe";
-
 enum DatabaseElement {
     ElementVersion = 0,
     ElementEngineList = 1,
@@ -132,9 +128,9 @@ void CEngineDatabase::ClearMembers(bool /*all*/)
 {
     m_Version.clear();
     deleteEngines();
-    m_RASP_Ext = QString::fromLatin1(kDefaultRASPExt);
-    m_TQM_Ext = QString::fromLatin1(kDefaultTQMExt);
-    m_VEXALON_Ext = QString::fromLatin1(kDefaultXMLExt);
+    m_RASP_Ext = QString::fromLatin1(FileFormatOfKind(RASPFile).ending);
+    m_TQM_Ext = QString::fromLatin1(FileFormatOfKind(TQMFile).ending);
+    m_VEXALON_Ext = QString::fromLatin1(FileFormatOfKind(XMLFile).ending);
     m_LastError.clear();
 }
 

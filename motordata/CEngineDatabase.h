@@ -183,6 +183,23 @@ public:
     virtual bool Close();
     virtual bool Rewind();
 
+    // One motor file format: its kind (as FileType numbers them), its usual ending, the reader and
+    // writer the database uses for it (null: none) and the filter a save dialog offers for it
+    // (null where there is no writer). The database's own endings start as the usual ones and
+    // can be changed (SetRASP_Ext and the like).
+    struct FileFormat {
+        int kind;
+        const char* ending;
+        bool (CEngineDatabase::*reader)();
+        bool (CEngineDatabase::*writer)();
+        const char* saveFilter;
+    };
+    enum FileKind { RASPFile = 0, XMLFile = 1, TQMFile = 2 };
+    // The formats in the order the readers and writers are chosen by ending: RASP, ".tqm", XML.
+    static const FileFormat m_FileFormats[];
+    static const int m_FileFormatCount;
+    static const FileFormat& FileFormatOfKind(int kind);
+
     // The ending ext in the letter case given or all in upper case.
     bool IsType(const QString& ext) const;
     bool IsRASPType() const;
@@ -206,6 +223,8 @@ private:
     // writes the whole database (CEngineDatabase_File). Both keep a reason in the last error.
     bool ReadXMLEngines();
     bool SaveXMLFile();
+    // The first format whose ending the name has and that has a writer (when one is needed).
+    const FileFormat* FormatOfName(bool forWriting) const;
 
     bool m_bReadOK = false;
     // The device ReadDevice was given, while it reads; otherwise the named file is read.

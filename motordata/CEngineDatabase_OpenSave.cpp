@@ -54,6 +54,37 @@ bool openForReading(QIODevice& device, bool& opened, QString& reason)
 // ---------------------------------------------------------------------------------------------
 // File name and kinds
 
+const CEngineDatabase::FileFormat CEngineDatabase::m_FileFormats[] = {
+    { RASPFile, ".eng", &CEngineDatabase::ReadRASPFile, &CEngineDatabase::SaveRASPFile,
+      QT_TR_NOOP("RASP (*.eng)") },
+    { TQMFile, ".tqm", &CEngineDatabase::ReadTQMFile, nullptr, nullptr },
+    { XMLFile, ".vxe", &CEngineDatabase::ReadXMLEngines, &CEngineDatabase::SaveXMLFile,
+      QT_TR_NOOP("Vexalon (*.vxe)") },
+};
+
+const int CEngineDatabase::m_FileFormatCount = int(sizeof m_FileFormats / sizeof m_FileFormats[0]);
+
+const CEngineDatabase::FileFormat& CEngineDatabase::FileFormatOfKind(int kind)
+{
+    // As in FileType, any other kind is the XML format.
+    const int wanted = (kind == RASPFile || kind == TQMFile) ? kind : XMLFile;
+    const FileFormat* found = &m_FileFormats[0];
+    for (const FileFormat& format : m_FileFormats) {
+        if (format.kind == wanted)
+            found = &format;
+    }
+    return *found;
+}
+
+const CEngineDatabase::FileFormat* CEngineDatabase::FormatOfName(bool forWriting) const
+{
+    for (const FileFormat& format : m_FileFormats) {
+        if (IsType(FileType(format.kind)) && (!forWriting || format.writer))
+            return &format;
+    }
+    return nullptr;
+}
+
 void CEngineDatabase::SetDatabaseName(const char* name)
 {
     if (name)
@@ -79,8 +110,8 @@ bool CEngineDatabase::IsRASPType() const
 QString CEngineDatabase::FileType(int kind) const
 {
     switch (kind) {
-    case 0: return m_RASP_Ext;
-    case 2: return m_TQM_Ext;
+    case RASPFile: return m_RASP_Ext;
+    case TQMFile: return m_TQM_Ext;
     default: return m_VEXALON_Ext;
     }
 }
@@ -243,12 +274,8 @@ bool CEngineDatabase::ReadCurrentFile(bool append)
     }
     m_LastError.clear();
 
-    if (IsRASPType()) {
-        ReadRASPFile();
-    } else if (IsType(m_TQM_Ext)) {
-        ReadTQMFile();
-    } else if (IsType(m_VEXALON_Ext)) {
-        ReadXMLEngines();
+    if (const FileFormat* format = FormatOfName(false)) {
+        (this->*format->reader)();
     } else {
         m_LastError = MotorFileSave::ReadError(m_DatabaseName,
                                                tr("The file type is not known. Engine files end in %1, %2 or %3.")
@@ -306,10 +333,8 @@ bool CEngineDatabase::SaveAllEngines()
     // file to write, and the save would go into a read-only stream.
     if (m_pInput)
         Close();
-    if (IsRASPType())
-        return SaveRASPFile();
-    if (IsType(m_VEXALON_Ext))
-        return SaveXMLFile();
+    if (const FileFormat* format = FormatOfName(true))
+        return (this->*format->writer)();
     // ".tqm" and unknown endings have no writer: saving must not pass for done.
     m_LastError = MotorFileSave::WriteError(m_DatabaseName,
                                             tr("Engine files can only be saved in the RASP (%1) or XML (%2) format.")

@@ -1,5 +1,6 @@
 #include "CEngineFileDir.h"
 
+#include "CEngineDatabase.h"
 #include "CEngineFileEntry.h"
 
 #include <QDir>
@@ -23,8 +24,13 @@ bool CEngineFileDir::isMotorFile(const QString& completeSuffix)
     // The whole suffix counts, so "e.backup.eng" is not a motor file; any suffix naming the XML
     // format ("old.vxe") is.
     const QString suffix = completeSuffix.toLower();
-    return suffix == QLatin1String("eng") || suffix == QLatin1String("vxe")
-        || suffix == QLatin1String("tqm") || suffix.contains(QLatin1String("vxe"));
+    for (int i = 0; i < CEngineDatabase::m_FileFormatCount; ++i) {
+        const CEngineDatabase::FileFormat& format = CEngineDatabase::m_FileFormats[i];
+        const QLatin1String ending(format.ending + 1); // without the dot
+        if (suffix == ending || (format.kind == CEngineDatabase::XMLFile && suffix.contains(ending)))
+            return true;
+    }
+    return false;
 }
 
 void CEngineFileDir::constructList(const QString& folder, const QString& selection, const bool& selectAll)

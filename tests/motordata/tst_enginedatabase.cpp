@@ -233,6 +233,29 @@ private slots:
         QVERIFY(!db.ForceFileType(QStringLiteral(".eng")));
     }
 
+    // The one table of formats agrees with the database's own endings, and a format without a
+    // writer offers no save filter.
+    void fileFormatTableGivesEndingsReadersWritersAndFilters()
+    {
+        const CEngineDatabase db;
+        QStringList endings;
+        for (int i = 0; i < CEngineDatabase::m_FileFormatCount; ++i) {
+            const CEngineDatabase::FileFormat& format = CEngineDatabase::m_FileFormats[i];
+            const QString ending = QString::fromLatin1(format.ending);
+            endings.append(ending);
+            QCOMPARE(db.FileType(format.kind), ending);
+            QCOMPARE(&CEngineDatabase::FileFormatOfKind(format.kind), &format);
+            QVERIFY(format.reader);
+            QCOMPARE(format.writer != nullptr, format.saveFilter != nullptr);
+            if (format.saveFilter)
+                QVERIFY(QString::fromLatin1(format.saveFilter).endsWith(QStringLiteral("(*%1)").arg(ending)));
+        }
+        QCOMPARE(endings, (QStringList{".eng", ".tqm", ".vxe"}));
+        QVERIFY(!CEngineDatabase::FileFormatOfKind(CEngineDatabase::TQMFile).writer);
+        // Any other kind is the XML format, as for FileType.
+        QCOMPARE(QString::fromLatin1(CEngineDatabase::FileFormatOfKind(7).ending), db.FileType(7));
+    }
+
     void cursorMovesOnlyWithinTheList()
     {
         CEngineDatabase db;
