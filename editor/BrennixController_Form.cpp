@@ -25,7 +25,7 @@
 namespace {
 
 // The stored delay that marks a plugged motor, and how the form shows it.
-const QString kPluggedDelay = QStringLiteral("1000");
+const QString kPluggedDelay = QString::number(CEngine::PluggedDelay);
 const QString kPluggedText = QStringLiteral("P");
 
 // Shows a stored delays text: every delay of exactly 1000 s reads "P".

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_BRENNIXPREFERENCES_H
-#define BRENNIX_BRENNIXPREFERENCES_H
+#ifndef BRENNIXPREFERENCES_H
+#define BRENNIXPREFERENCES_H
 
 // A small form for default display units. Nothing in the program shows it.
 
@@ -24,4 +24,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_BRENNIXPREFERENCES_H
+#endif // BRENNIXPREFERENCES_H

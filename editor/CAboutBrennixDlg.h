@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CABOUTBRENNIXDLG_H
-#define BRENNIX_CABOUTBRENNIXDLG_H
+#ifndef CABOUTBRENNIXDLG_H
+#define CABOUTBRENNIXDLG_H
 
 // The about box: the controller writes the version text into it and runs it.
 
@@ -24,4 +24,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_CABOUTBRENNIXDLG_H
+#endif // CABOUTBRENNIXDLG_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASESORTCONTROLLER_H
-#define BRENNIX_CENGINEDATABASESORTCONTROLLER_H
+#ifndef CENGINEDATABASESORTCONTROLLER_H
+#define CENGINEDATABASESORTCONTROLLER_H
 
 // Runs the Sort dialog for one motor database: binds the two key boxes and the direction check box
 // straight to the database's sort settings, refuses OK without a primary key, and restores the
@@ -48,4 +48,4 @@ private:
     QList<UIDataMapBase*> m_Binders;              // owned
 };
 
-#endif // BRENNIX_CENGINEDATABASESORTCONTROLLER_H
+#endif // CENGINEDATABASESORTCONTROLLER_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CENGINEDATABASESORTDLG_H
-#define BRENNIX_CENGINEDATABASESORTDLG_H
+#ifndef CENGINEDATABASESORTDLG_H
+#define CENGINEDATABASESORTDLG_H
 
 // The Sort dialog: a primary and an optional secondary sort key and the sort direction.
 
@@ -25,4 +25,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_CENGINEDATABASESORTDLG_H
+#endif // CENGINEDATABASESORTDLG_H

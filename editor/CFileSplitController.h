@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CFILESPLITCONTROLLER_H
-#define BRENNIX_CFILESPLITCONTROLLER_H
+#ifndef CFILESPLITCONTROLLER_H
+#define CFILESPLITCONTROLLER_H
 
 // Runs the File split dialog on the application controller's split settings: the fields write
 // through to the settings while the dialog runs, the example name follows every change, OK keeps
@@ -45,4 +45,4 @@ private:
     BrennixController* m_pController = nullptr;   // not owned
 };
 
-#endif // BRENNIX_CFILESPLITCONTROLLER_H
+#endif // CFILESPLITCONTROLLER_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CFILESPLITDLG_H
-#define BRENNIX_CFILESPLITDLG_H
+#ifndef CFILESPLITDLG_H
+#define CFILESPLITDLG_H
 
 // The File split dialog: output folder, file type and the parts of the file names that a split
 // writes.
@@ -26,4 +26,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_CFILESPLITDLG_H
+#endif // CFILESPLITDLG_H

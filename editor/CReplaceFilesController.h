@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CREPLACEFILESCONTROLLER_H
-#define BRENNIX_CREPLACEFILESCONTROLLER_H
+#ifndef CREPLACEFILESCONTROLLER_H
+#define CREPLACEFILESCONTROLLER_H
 
 // Asks, for one output file of a split that already exists, whether to replace it. The answers are
 // the values of the message-box buttons Yes, YesToAll, No, NoToAll and Abort (for Cancel).
@@ -47,4 +47,4 @@ private:
     int m_nAnswer = AnswerCancel;
 };
 
-#endif // BRENNIX_CREPLACEFILESCONTROLLER_H
+#endif // CREPLACEFILESCONTROLLER_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CREPLACEFILESDLG_H
-#define BRENNIX_CREPLACEFILESDLG_H
+#ifndef CREPLACEFILESDLG_H
+#define CREPLACEFILESDLG_H
 
 // The question asked during a file split when an output file already exists: replace it (or all),
 // keep it (or all), or stop.
@@ -26,4 +26,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_CREPLACEFILESDLG_H
+#endif // CREPLACEFILESDLG_H

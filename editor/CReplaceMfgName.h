@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CREPLACEMFGNAME_H
-#define BRENNIX_CREPLACEMFGNAME_H
+#ifndef CREPLACEMFGNAME_H
+#define CREPLACEMFGNAME_H
 
 // The Replace manufacturer dialog: picks the manufacturer name that every motor of the file gets.
 
@@ -25,4 +25,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_CREPLACEMFGNAME_H
+#endif // CREPLACEMFGNAME_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_CREPLACEMFGNAMECONTROLLER_H
-#define BRENNIX_CREPLACEMFGNAMECONTROLLER_H
+#ifndef CREPLACEMFGNAMECONTROLLER_H
+#define CREPLACEMFGNAMECONTROLLER_H
 
 // Asks for the manufacturer name that every motor of the open file is to get, from the names the
 // application controller offers.
@@ -42,4 +42,4 @@ private:
     QList<UIDataMapBase*> m_Binders;      // owned
 };
 
-#endif // BRENNIX_CREPLACEMFGNAMECONTROLLER_H
+#endif // CREPLACEMFGNAMECONTROLLER_H

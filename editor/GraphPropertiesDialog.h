@@ -1,5 +1,5 @@
-#ifndef BRENNIX_GRAPHPROPERTIESDIALOG_H
-#define BRENNIX_GRAPHPROPERTIESDIALOG_H
+#ifndef GRAPHPROPERTIESDIALOG_H
+#define GRAPHPROPERTIESDIALOG_H
 
 // Edits the grid steps, divisions and units of the four curve axes and the colours and label font
 // of the graphs, with a sample graph that the controller draws in the style being edited.
@@ -25,4 +25,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_GRAPHPROPERTIESDIALOG_H
+#endif // GRAPHPROPERTIESDIALOG_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_MAINSCREEN_H
-#define BRENNIX_MAINSCREEN_H
+#ifndef MAINSCREEN_H
+#define MAINSCREEN_H
 
 // The editor's only top-level window: menus, motor list, motor form, derived values and the
 // three curve graphs. It holds no program logic: the controller reaches the widgets through the
@@ -35,4 +35,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_MAINSCREEN_H
+#endif // MAINSCREEN_H

@@ -1,5 +1,5 @@
-#ifndef BRENNIX_NEWGRAPHLIMITSDIALOG_H
-#define BRENNIX_NEWGRAPHLIMITSDIALOG_H
+#ifndef NEWGRAPHLIMITSDIALOG_H
+#define NEWGRAPHLIMITSDIALOG_H
 
 // Asks for a new burn-time limit and peak thrust of the thrust graph. The controller binds its
 // widgets, connects the OK button and runs it; Cancel and Escape reject it.
@@ -25,4 +25,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_NEWGRAPHLIMITSDIALOG_H
+#endif // NEWGRAPHLIMITSDIALOG_H

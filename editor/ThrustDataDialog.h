@@ -1,5 +1,5 @@
-#ifndef BRENNIX_THRUSTDATADIALOG_H
-#define BRENNIX_THRUSTDATADIALOG_H
+#ifndef THRUSTDATADIALOG_H
+#define THRUSTDATADIALOG_H
 
 // The table of the current motor's data points with an entry row for a new point. It is the
 // form only: the controller fills and reads the tables and reacts to their signals.
@@ -25,4 +25,4 @@ protected slots:
     virtual void languageChange();
 };
 
-#endif // BRENNIX_THRUSTDATADIALOG_H
+#endif // THRUSTDATADIALOG_H
