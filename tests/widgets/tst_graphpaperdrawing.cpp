@@ -1,5 +1,6 @@
 #include "GraphPaper.h"
 #include "GraphPaperTestSupport.h"
+#include "VirtualSlot.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -7,7 +8,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 
 using namespace GraphPaperTest;
 
@@ -654,30 +654,6 @@ void tst_GraphPaperDrawing::scrollBarsMoveTheView()
     vertical.setValue(250);
     QCOMPARE(graph.Vy(), 37.5);
 }
-
-namespace {
-
-// The vtable slot of a virtual member function under the Itanium C++ ABI (GCC,
-// Clang): its member pointer holds 1 + the slot's byte offset. -1 elsewhere.
-template <typename F>
-std::ptrdiff_t slotOf(F f)
-{
-#if defined(__GNUC__) && !defined(_MSC_VER)
-    struct Raw
-    {
-        std::ptrdiff_t ptr;
-        std::ptrdiff_t adj;
-    } raw;
-    static_assert(sizeof(F) == sizeof(Raw), "an Itanium member pointer");
-    std::memcpy(&raw, &f, sizeof raw);
-    return (raw.ptr - 1) / std::ptrdiff_t(sizeof(void*));
-#else
-    Q_UNUSED(f);
-    return -1;
-#endif
-}
-
-} // namespace
 
 // The owner calls the graph's own operations through its vtable: they follow
 // the widget's inherited ones one after another, in this order.
