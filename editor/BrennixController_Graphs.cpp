@@ -408,6 +408,9 @@ bool BrennixController::DeleteThrustData(int index)
 
 void BrennixController::autoCalcMassChanged()
 {
+    // Ticking the switch asks for the automatic curve now, not at the next curve edit.
+    if (m_pCurrentEngine && m_pCurrentEngine->GetAutoCalcMass())
+        m_pCurrentEngine->CalculateThrustData();
     HandleThrustDataChange(true);
 }
 

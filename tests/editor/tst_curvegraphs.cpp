@@ -68,6 +68,7 @@ private slots:
     void flatMassCurveStillTakesTheDraggedValue();
     void endPointsShowOnlyForHandMadeCurves();
     void lengthChangeMovesTheAutomaticCGCurve();
+    void automaticMassCurveFollowsTheSwitch();
     void automaticCGCurveFollowsTheSwitchAndCurveEdits();
     void doubleClickWithoutRangeWarns();
     void doubleClickOnAnEmptyMotorStartsItsCurve();
@@ -339,6 +340,26 @@ void TestCurveGraphs::lengthChangeMovesTheAutomaticCGCurve()
     emit length->editingFinished();
     QCOMPARE(editor.ui().m_cgCurveGraph->GetPoint(1)->y, 45.0);
     QCOMPARE(editor.controller->workingEngine()->GetData().at(1)->GetCG(1), 45.0);
+}
+
+void TestCurveGraphs::automaticMassCurveFollowsTheSwitch()
+{
+    // B6-µ has a hand-made mass curve; ticking the switch gives the propellant left in
+    // proportion to the impulse still to come (6.2 g, impulse sums 0.61 and 6.315 of 6.438).
+    EditorHarness editor;
+    openFixture(editor, 4);
+    const CEngine& motor = *editor.controller->workingEngine();
+    QCOMPARE(motor.GetData().at(1)->GetMass(2), 4.7);
+    editor.ui().autoCalcMassCurve->click();
+    QVERIFY(motor.GetAutoCalcMass());
+    QCOMPARE(motor.GetData().at(0)->GetMass(2), 6.2);
+    QVERIFY(qAbs(motor.GetData().at(1)->GetMass(2) - 6.2 * (1 - 0.61 / 6.438)) < 1e-9);
+    QVERIFY(qAbs(motor.GetData().at(2)->GetMass(2) - 6.2 * (1 - 6.315 / 6.438)) < 1e-9);
+    QCOMPARE(motor.GetData().at(3)->GetMass(2), 0.0);
+    QVERIFY(qAbs(editor.ui().m_massCurveGraph->GetPoint(1)->y - motor.GetData().at(1)->GetMass(2)) < 1e-9);
+    QVERIFY(!editor.ui().m_massCurveGraph->GetShowEndPoints());
+    editor.controller->GUI_To_Engine();
+    QVERIFY(editor.controller->isModified());
 }
 
 void TestCurveGraphs::automaticCGCurveFollowsTheSwitchAndCurveEdits()
