@@ -2,11 +2,26 @@
 
 #include "mathlib_numeric.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSamePlaceTolerance = 0.00254;
 constexpr double kIdenticalTolerance = 1e-6;
 constexpr int kPickHalfSize = 4;
+
+// QString::toDouble reads "nan" and "inf" as numbers and hands back an
+// infinity for a text too large for a double: neither is a place on the
+// paper, so they count as no number (0, not read).
+double readCoordinate(const QString& text, bool* read)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    const bool usable = ok && std::isfinite(value);
+    if (read)
+        *read = usable;
+    return usable ? value : 0.0;
+}
 
 } // namespace
 
@@ -103,9 +118,9 @@ int GPoint::Parse(const QString& text)
     if (comma < 0)
         return 0;
     bool xRead = false;
-    x = text.left(comma).trimmed().toDouble(&xRead);
+    x = readCoordinate(text.left(comma), &xRead);
     if (xRead)
-        y = text.mid(comma + 1).trimmed().toDouble();
+        y = readCoordinate(text.mid(comma + 1), nullptr);
     return 0;
 }
 

@@ -34,6 +34,7 @@ public:
 
     bool IsIdentical(GPoint& other);
     // "x,y"; x is stored even when it is no number (as 0), y only when x was one.
+    // "nan", "inf" and texts beyond the double range count as no number.
     int Parse(const QString& text);
     int FormatAs(QString& text);
 

@@ -1553,22 +1553,30 @@ bool GraphPaper::UpdateSelectedLine(LINE_UPDATE_INFO* info)
     GPoint* end = m_pSelectedLine->GetEnd();
     if (!start || !end)
         return false;
-    const GPoint startBefore(*start);
-    const GPoint endBefore(*end);
+    // Every position is worked out before any point moves, so that a value
+    // that is no finite number refuses the whole update instead of leaving
+    // part of it done.
+    const bool setStart = info->flags & LINE_UPDATE_INFO::SetStart;
+    const bool setEnd = info->flags & LINE_UPDATE_INFO::SetEnd;
+    const bool useLength = info->flags & LINE_UPDATE_INFO::UseLength;
+    const bool useAngle = info->flags & LINE_UPDATE_INFO::UseAngle;
+    const bool placeEnd = info->flags & LINE_UPDATE_INFO::PlaceEnd;
     int changes = 0;
-    if (info->flags & LINE_UPDATE_INFO::SetStart) {
-        start->Set(info->startX, info->startY, false);
+    if (setStart) {
+        if (!std::isfinite(info->startX) || !std::isfinite(info->startY))
+            return false;
         ++changes;
     }
-    if (info->flags & LINE_UPDATE_INFO::SetEnd) {
-        end->Set(info->endX, info->endY, false);
+    if (setEnd) {
+        if (!std::isfinite(info->endX) || !std::isfinite(info->endY))
+            return false;
         ++changes;
     }
-    if (info->flags & (LINE_UPDATE_INFO::UseLength | LINE_UPDATE_INFO::UseAngle)) {
-        const bool placeEnd = info->flags & LINE_UPDATE_INFO::PlaceEnd;
-        const GPoint& anchor = placeEnd ? startBefore : endBefore;
-        const GPoint& movedBefore = placeEnd ? endBefore : startBefore;
-        GPoint* moved = placeEnd ? end : start;
+    double placedX = 0.0;
+    double placedY = 0.0;
+    if (useLength || useAngle) {
+        const GPoint& anchor = placeEnd ? *start : *end;
+        const GPoint& movedBefore = placeEnd ? *end : *start;
         const double dx = movedBefore.x - anchor.x;
         const double dy = movedBefore.y - anchor.y;
         double theta = 0.0;
@@ -1577,18 +1585,27 @@ bool GraphPaper::UpdateSelectedLine(LINE_UPDATE_INFO* info)
         else
             theta = std::atan2(dy, dx);
         double length = std::sqrt(dx * dx + dy * dy);
-        if (info->flags & LINE_UPDATE_INFO::UseLength) {
+        if (useLength) {
             length = info->length;
             ++changes;
         }
-        if (info->flags & LINE_UPDATE_INFO::UseAngle) {
+        if (useAngle) {
             theta = info->angle * kRadiansPerDegree;
             ++changes;
         }
-        moved->Set(anchor.x + length * std::cos(theta), anchor.y + length * std::sin(theta), false);
+        placedX = anchor.x + length * std::cos(theta);
+        placedY = anchor.y + length * std::sin(theta);
+        if (!std::isfinite(placedX) || !std::isfinite(placedY))
+            return false;
     }
     if (changes == 0)
         return false;
+    if (setStart)
+        start->Set(info->startX, info->startY, false);
+    if (setEnd)
+        end->Set(info->endX, info->endY, false);
+    if (useLength || useAngle)
+        (placeEnd ? end : start)->Set(placedX, placedY, false);
     PointsChanged();
     SignalChanges(GraphPaperPointMoved);
     RefreshGraph(false);

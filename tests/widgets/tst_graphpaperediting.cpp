@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace GraphPaperTest;
 
@@ -41,6 +42,8 @@ private slots:
     void lineSelectionIsDrawnAndReported();
     void updateSelectedLine_data();
     void updateSelectedLine();
+    void updateSelectedLineRefusesNonFiniteValues_data();
+    void updateSelectedLineRefusesNonFiniteValues();
     void deleteAfterDragDeletesThePointShownSelected();
     void ownerMayRebuildInsideEverySlot();
     void timersNeverTouchADeletedWidget();
@@ -619,6 +622,62 @@ void tst_GraphPaperEditing::updateSelectedLine()
     changes.clear();
     QVERIFY(!graph.UpdateSelectedLine(&info));
     QCOMPARE(changes.count(), 0);
+}
+
+// A length, angle or position that is no finite number is no number: the
+// update is refused as a whole, nothing moves and nothing is reported.
+void tst_GraphPaperEditing::updateSelectedLineRefusesNonFiniteValues_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("position");
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("length NaN, placing the end") << (4 | 16) << nan << 0.0 << 10.0;
+    QTest::newRow("length NaN, placing the start") << 4 << nan << 0.0 << 10.0;
+    QTest::newRow("length infinite") << (4 | 16) << inf << 0.0 << 10.0;
+    QTest::newRow("length minus infinite") << 4 << -inf << 0.0 << 10.0;
+    QTest::newRow("length NaN with an angle") << (4 | 8 | 16) << nan << 30.0 << 10.0;
+    QTest::newRow("length NaN after setting the start") << (1 | 4 | 16) << nan << 0.0 << 10.0;
+    QTest::newRow("angle NaN") << (8 | 16) << 0.0 << nan << 10.0;
+    QTest::newRow("angle infinite") << 8 << 0.0 << inf << 10.0;
+    QTest::newRow("start NaN") << 1 << 0.0 << 0.0 << nan;
+    QTest::newRow("end infinite") << 2 << 0.0 << 0.0 << inf;
+}
+
+void tst_GraphPaperEditing::updateSelectedLineRefusesNonFiniteValues()
+{
+    QFETCH(int, flags);
+    QFETCH(double, length);
+    QFETCH(double, angle);
+    QFETCH(double, position);
+    GraphPaper graph;
+    vShape(graph);
+    QVERIFY(showAndWait(graph));
+    graph.RefreshGraph(true);
+    graph.SetEditMode(GraphPaperSelectLineMode);
+    move(graph, screenOf(35, 30));
+    press(graph, screenOf(35, 30));
+    release(graph, screenOf(35, 30));
+    QCOMPARE(graph.GetSelectedLine(), graph.GetLine(0));
+    LINE_UPDATE_INFO info;
+    info.startX = position;
+    info.startY = 12;
+    info.endX = position;
+    info.endY = 40;
+    info.length = length;
+    info.angle = angle;
+    info.flags = flags;
+    QSignalSpy changes(&graph, &GraphPaper::graphPaperChanged);
+    QVERIFY(!graph.UpdateSelectedLine(&info));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(graph.GetPointCount(), 3);
+    const QList<QPointF> before{{20, 20}, {50, 50}, {80, 20}};
+    for (int i = 0; i < graph.GetPointCount(); ++i) {
+        QCOMPARE(graph.GetPoint(i)->x, before.at(i).x());
+        QCOMPARE(graph.GetPoint(i)->y, before.at(i).y());
+    }
 }
 
 namespace {

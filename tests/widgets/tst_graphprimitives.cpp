@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The graph paper's building blocks: points with locks and pick boxes, lines
@@ -19,6 +20,8 @@ private slots:
     void compareWorldUsesATenthOfAMillimetreInInches();
     void parseReadsXCommaY_data();
     void parseReadsXCommaY();
+    void parseTakesNonFiniteNumbersForNoNumber_data();
+    void parseTakesNonFiniteNumbersForNoNumber();
     void formatWritesSixSignificantDigits();
     void pickBoxIsNinePixelsSquareEdgesIncluded_data();
     void pickBoxIsNinePixelsSquareEdgesIncluded();
@@ -97,6 +100,51 @@ void tst_GraphPrimitives::parseReadsXCommaY()
     QCOMPARE(p.Parse(text), 0);
     QCOMPARE(p.x, x);
     QCOMPARE(p.y, y);
+}
+
+// QString::toDouble reads "nan" and "inf" and gives an infinity for a text
+// beyond the double range: each must fare as text that is no number, never
+// put NaN or an infinity into the point.
+void tst_GraphPrimitives::parseTakesNonFiniteNumbersForNoNumber_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("nan") << QStringLiteral("nan");
+    QTest::newRow("NaN") << QStringLiteral("NaN");
+    QTest::newRow("inf") << QStringLiteral("inf");
+    QTest::newRow("+inf") << QStringLiteral("+inf");
+    QTest::newRow("-inf") << QStringLiteral("-inf");
+    QTest::newRow("INF with blanks") << QStringLiteral(" INF ");
+    QTest::newRow("infinity") << QStringLiteral("infinity");
+    QTest::newRow("beyond the range") << QStringLiteral("1e400");
+    QTest::newRow("beyond the range, negative") << QStringLiteral("-1e400");
+}
+
+void tst_GraphPrimitives::parseTakesNonFiniteNumbersForNoNumber()
+{
+    QFETCH(QString, number);
+    const QString noNumber = QStringLiteral("abc");
+    const QStringList texts{number + QStringLiteral(",3"), QStringLiteral("1.5,") + number,
+                            number + QLatin1Char(',') + number};
+    const QStringList unreadable{noNumber + QStringLiteral(",3"), QStringLiteral("1.5,") + noNumber,
+                                 noNumber + QLatin1Char(',') + noNumber};
+    for (int i = 0; i < texts.size(); ++i) {
+        GPoint p(7.0, 8.0);
+        GPoint expected(7.0, 8.0);
+        QCOMPARE(p.Parse(texts.at(i)), 0);
+        QCOMPARE(expected.Parse(unreadable.at(i)), 0);
+        QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), qPrintable(texts.at(i)));
+        QCOMPARE(p.x, expected.x);
+        QCOMPARE(p.y, expected.y);
+    }
+    // The unreadable texts, for the record: x falls to 0 and stops the read,
+    // y falls to 0.
+    GPoint p(7.0, 8.0);
+    p.Parse(number + QStringLiteral(",3"));
+    QCOMPARE(p.x, 0.0);
+    QCOMPARE(p.y, 8.0);
+    p.Parse(QStringLiteral("1.5,") + number);
+    QCOMPARE(p.x, 1.5);
+    QCOMPARE(p.y, 0.0);
 }
 
 void tst_GraphPrimitives::formatWritesSixSignificantDigits()
