@@ -389,6 +389,20 @@ bool UIValueWithUnits::ParseNumber(const QString& text, double& value) const
     return ok && std::isfinite(value);
 }
 
+// Converts a number in display units and stores it; false (nothing stored)
+// when the stored value would be no finite number, as 1e308 inches is no
+// number of millimetres.
+bool UIValueWithUnits::StoreShown(double value)
+{
+    const double stored = ToStorage(value);
+    if (!std::isfinite(stored))
+        return false;
+    m_dShownValue = value;
+    SetDouble(stored);
+    NoteVariable();
+    return true;
+}
+
 bool UIValueWithUnits::Value_to_GUI()
 {
     const int index = m_pUnits ? IndexOfUnit(DisplayUnits()) : -1;
@@ -417,14 +431,11 @@ bool UIValueWithUnits::GUI_to_Value()
     if (text == m_ShownText && !VariableMovedSinceNoted())
         return true;
     double value = 0.0;
-    if (!ParseNumber(text, value)) {
+    if (!ParseNumber(text, value) || !StoreShown(value)) {
         ShowText(m_ShownText);
         return false;
     }
-    m_dShownValue = value;
-    SetDouble(ToStorage(value));
     m_ShownText = text;
-    NoteVariable();
     return true;
 }
 
@@ -441,15 +452,18 @@ void UIValueWithUnits::TakeTypedValue()
         ShowText(m_ShownText);
         return;
     }
-    if (constrainDisplayValue(value))
+    const bool clamped = constrainDisplayValue(value);
+    if (!std::isfinite(ToStorage(value))) {
+        ShowText(m_ShownText);
+        return;
+    }
+    if (clamped)
         ShowText(FormatShown(value));
     else
         m_ShownText = text;
     if (DoubleEquals(value, m_dShownValue, 1e-6))
         return;
-    m_dShownValue = value;
-    SetDouble(ToStorage(value));
-    NoteVariable();
+    StoreShown(value);
     PositionSlider();
     emit valueChanged();
 }
@@ -485,9 +499,8 @@ bool UIValueWithUnits::SetValue(double value)
 
 void UIValueWithUnits::SendChangeNotification()
 {
-    SetDouble(ToStorage(m_dShownValue));
-    NoteVariable();
-    emit valueChanged();
+    if (StoreShown(m_dShownValue))
+        emit valueChanged();
 }
 
 void UIValueWithUnits::setTextValue(const QString& text)
@@ -617,10 +630,10 @@ void UIValueWithUnits::MoveToSliderPosition(int position)
     const double step = SliderStep();
     if (!(step > 0.0))
         return;
-    m_dShownValue = position * step + SliderOrigin();
-    ShowText(FormatShown(m_dShownValue));
-    SetDouble(ToStorage(m_dShownValue));
-    NoteVariable();
+    const double value = position * step + SliderOrigin();
+    if (!StoreShown(value))
+        return;
+    ShowText(FormatShown(value));
     emit valueChanged();
 }
 

@@ -127,6 +127,7 @@ private:
     QString FormatShown(double value) const;
     void ShowText(const QString& text);
     bool ParseNumber(const QString& text, double& value) const;
+    bool StoreShown(double value);
     void TakeTypedValue();
     int UnitAtIndex(int index) const;
     int IndexOfUnit(int unit) const;

@@ -220,6 +220,8 @@ void tst_BinderBase::setStringParsesPerType_data()
     QTest::newRow("comma decimal is refused") << "2,5" << false << 0.0 << false << 0 << false << qlonglong(0);
     QTest::newRow("nan is refused") << "nan" << false << 0.0 << false << 0 << false << qlonglong(0);
     QTest::newRow("inf is refused") << "inf" << false << 0.0 << false << 0 << false << qlonglong(0);
+    QTest::newRow("beyond the largest double is refused") << "1e309" << false << 0.0 << false << 0 << false
+                                                          << qlonglong(0);
     QTest::newRow("beyond int") << "4294967296" << true << 4294967296.0 << false << 0 << true
                                 << qlonglong(4294967296LL);
 }

@@ -229,6 +229,9 @@ void tst_SimpleBinders::editRefusesTextThatIsNoNumber_data()
     QTest::newRow("double, empty") << 2 << "";
     QTest::newRow("double, comma") << 2 << "2,5";
     QTest::newRow("double, nan") << 2 << "nan";
+    QTest::newRow("double, inf") << 2 << "inf";
+    QTest::newRow("double, beyond the largest double") << 2 << "1e309";
+    QTest::newRow("double, below the lowest double") << 2 << "-1e309";
     QTest::newRow("int, fraction") << 3 << "2.5";
     QTest::newRow("int, empty") << 3 << "";
     QTest::newRow("long, letters") << 4 << "x1";

@@ -169,6 +169,12 @@ void tst_TableBinders::typedTextIsStoredInTheStorageUnit_data()
     QTest::newRow("comma refused") << int(KindDouble) << 3 << 1 << 0 << "1,5" << 25.4 << "1.00";
     QTest::newRow("nan refused") << int(KindDouble) << 3 << 1 << 0 << "nan" << 25.4 << "1.00";
     QTest::newRow("inf refused") << int(KindDouble) << 3 << 1 << 0 << "inf" << 25.4 << "1.00";
+    // Numbers that parse but are no number of millimetres once converted from inches.
+    QTest::newRow("1e308 inches overflow") << int(KindDouble) << 3 << 1 << 0 << "1e308" << 25.4 << "1.00";
+    QTest::newRow("-1e308 inches overflow") << int(KindDouble) << 3 << 1 << 0 << "-1e308" << 25.4 << "1.00";
+    QTest::newRow("1e308 pounds force overflow") << int(KindDouble) << 12 << 0 << 1 << "1e308" << 25.4 << "5.71";
+    QTest::newRow("1e309 refused") << int(KindDouble) << 3 << 1 << 0 << "1e309" << 25.4 << "1.00";
+    QTest::newRow("1e308 millimetres kept") << int(KindDouble) << 3 << 1 << 1 << "1e308" << 1e308 << "1e308";
     QTest::newRow("plain number") << int(KindDouble) << 24 << 1 << 0 << "2.5" << 2.5 << "2.5";
     QTest::newRow("plain number, word refused") << int(KindDouble) << 24 << 1 << 0 << "x" << 25.4 << "25.40";
     QTest::newRow("int") << int(KindInt) << 2 << -1 << -1 << "-42" << -42.0 << "-42";

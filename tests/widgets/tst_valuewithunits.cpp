@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -71,6 +72,9 @@ private slots:
     void typedText();
     void typingTheSameValueTwiceEmitsOnce();
     void textThatIsNoNumberIsRefused();
+    void numberNoFiniteInTheStorageUnitIsRefused_data();
+    void numberNoFiniteInTheStorageUnitIsRefused();
+    void sliderAndNotificationStoreNoInfinity();
     void untouchedRoundTripIsBitIdentical_data();
     void untouchedRoundTripIsBitIdentical();
     void unitChangesNeverDrift();
@@ -286,6 +290,104 @@ void tst_ValueWithUnits::textThatIsNoNumberIsRefused()
         QCOMPARE(f.edit.text(), QStringLiteral("24.00"));
         QVERIFY(BitIdentical(diameter, 24.0));
     }
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_ValueWithUnits::numberNoFiniteInTheStorageUnitIsRefused_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("storageUnit");
+    QTest::addColumn<int>("displayUnit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("rangeLock");
+    QTest::addColumn<double>("stored"); // -1: refused
+
+    // Each number parses, but converting it into the storage unit overflows.
+    QTest::newRow("1e308 inches") << 3 << 1 << 0 << "1e308" << false << -1.0;
+    QTest::newRow("-1e308 inches") << 3 << 1 << 0 << "-1e308" << false << -1.0;
+    QTest::newRow("1e308 fine inches") << 4 << 1 << 0 << "1e308" << false << -1.0;
+    QTest::newRow("1e308 ounces") << 6 << 2 << 0 << "1e308" << false << -1.0;
+    QTest::newRow("1e308 pounds force") << 12 << 0 << 1 << "1e308" << false << -1.0;
+    QTest::newRow("1e308 miles of altitude") << 5 << 3 << 4 << "1e308" << false << -1.0;
+    // Texts that are no finite number to begin with.
+    QTest::newRow("1e309 millimetres") << 3 << 1 << 1 << "1e309" << false << -1.0;
+    QTest::newRow("inf") << 3 << 1 << 1 << "inf" << false << -1.0;
+    QTest::newRow("-inf") << 3 << 1 << 1 << "-inf" << false << -1.0;
+    // A huge number that stays finite is a number like any other.
+    QTest::newRow("1e308 millimetres") << 3 << 1 << 1 << "1e308" << false << 1e308;
+    QTest::newRow("1e300 kilograms") << 6 << 2 << 3 << "1e300" << false << 1e303;
+    // The range lock holds a typed number within the bounds before it is converted.
+    QTest::newRow("1e308 inches under the range lock") << 3 << 1 << 0 << "1e308" << true << 4000.0;
+}
+
+// Must pass: a typed number whose stored value would be infinite is refused as text that is
+// no number is: on leaving the field, on Return and on the form's write-back.
+void tst_ValueWithUnits::numberNoFiniteInTheStorageUnitIsRefused()
+{
+    QFETCH(int, quantity);
+    QFETCH(int, storageUnit);
+    QFETCH(int, displayUnit);
+    QFETCH(QString, typed);
+    QFETCH(bool, rangeLock);
+    QFETCH(double, stored);
+
+    Field f;
+    double value = 24.0;
+    int unit = displayUnit;
+    UIValueWithUnits binder(nullptr, "n");
+    binder.ConnectUI(&f.label, &f.edit, &f.units);
+    QVERIFY(binder.ConnectUserValue(quantity, &value, storageUnit, 0, 4000, &unit));
+    binder.SetLockSliderRange(rangeLock);
+    const QString good = f.edit.text();
+    QSignalSpy spy(&binder, &UIDataMapBase::valueChanged);
+
+    if (stored >= 0.0) {
+        f.edit.setText(typed);
+        binder.editLostFocus();
+        QVERIFY2(qAbs(value - stored) <= 1e-8 * stored, qPrintable(QString::number(value, 'g', 17)));
+        QCOMPARE(spy.count(), 1);
+        return;
+    }
+    f.edit.setText(typed);
+    binder.editLostFocus();
+    QCOMPARE(f.edit.text(), good);
+    f.edit.setText(typed);
+    binder.editReturnPressed();
+    QCOMPARE(f.edit.text(), good);
+    f.edit.setText(typed);
+    QVERIFY(!binder.GUI_to_Value());
+    QCOMPARE(f.edit.text(), good);
+    QVERIFY(BitIdentical(value, 24.0));
+    QCOMPARE(spy.count(), 0);
+    // The field still takes a good number afterwards.
+    f.edit.setText(QStringLiteral("2"));
+    QVERIFY(binder.GUI_to_Value());
+    QVERIFY(qAbs(value - binder.ConvertUnits(2.0, displayUnit, storageUnit, -1)) < 1e-9);
+}
+
+// The slider and a caller's change notification convert the shown value too: when that is no
+// finite number of the storage unit, the variable keeps its value and nothing is announced.
+void tst_ValueWithUnits::sliderAndNotificationStoreNoInfinity()
+{
+    // An altitude of 1e308 m is more feet than a double holds.
+    QLineEdit edit;
+    QSlider slider;
+    slider.setObjectName(QStringLiteral("altitudeSlider"));
+    double altitude = 1e308;
+    int unit = DIM_FEET;
+    UIValueWithUnits binder(nullptr, "a");
+    binder.ConnectUI(nullptr, &edit, nullptr, &slider);
+    QVERIFY(binder.ConnectAltitude(&altitude, -1e308, 1e308, &unit));
+    QSignalSpy spy(&binder, &UIDataMapBase::valueChanged);
+
+    binder.SendChangeNotification();
+    QVERIFY(BitIdentical(altitude, 1e308));
+    QCOMPARE(spy.count(), 0);
+
+    // Its display bounds are infinite, and so is every value a slider position stands for.
+    QVERIFY(std::isinf(binder.DisplayMinimum()));
+    slider.setValue(slider.value() == 100 ? 200 : 100);
+    QVERIFY(BitIdentical(altitude, 1e308));
     QCOMPARE(spy.count(), 0);
 }
 
