@@ -19,16 +19,24 @@ double searchMargin(double v, double tolerance)
     return 2.0 * tolerance + std::fabs(v) * 1e-15;
 }
 
+// Bit for bit where it was: a NaN coordinate that stays NaN has not moved.
+bool samePlace(double now, double filed)
+{
+    return now == filed || (std::isnan(now) && std::isnan(filed));
+}
+
 } // namespace
 
 void GPointIndex::Clear()
 {
     m_Cells.clear();
+    m_Filed.clear();
 }
 
 void GPointIndex::Reserve(int points)
 {
     m_Cells.reserve(points);
+    m_Filed.reserve(points);
 }
 
 qint64 GPointIndex::CellOf(double v)
@@ -45,6 +53,16 @@ qint64 GPointIndex::CellOf(double v)
 void GPointIndex::Insert(GPoint* p)
 {
     m_Cells[Cell(CellOf(p->x), CellOf(p->y))].append(p);
+    m_Filed.append({p, p->x, p->y});
+}
+
+bool GPointIndex::AnyMoved() const
+{
+    for (const Filed& f : m_Filed) {
+        if (!samePlace(f.point->x, f.x) || !samePlace(f.point->y, f.y))
+            return true;
+    }
+    return false;
 }
 
 bool GPointIndex::Matches(double x, double y, double tolerance, QVector<GPoint*>& found) const

@@ -81,6 +81,19 @@ QPoint roundedPosition(const QPointF& pos)
     return QPoint(qRound(pos.x()), qRound(pos.y()));
 }
 
+// Counts a running AddPoint for as long as it runs.
+class AddingPoints
+{
+public:
+    explicit AddingPoints(int& depth) : m_Depth(depth) { ++m_Depth; }
+    ~AddingPoints() { --m_Depth; }
+    AddingPoints(const AddingPoints&) = delete;
+    AddingPoints& operator=(const AddingPoints&) = delete;
+
+private:
+    int& m_Depth;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -135,8 +148,8 @@ void GraphPaper::Initialise()
     m_bAutoClosePolygons = true;
     m_bRestoreLastSelectedPoint = false;
     m_bMetricsCurrent = false;
-    m_bPointIndexCurrent = true;
-    m_bBoxCurrent = true;
+    m_bPointCacheCurrent = true;
+    m_nAddingPoints = 0;
     m_BoxMinX = m_BoxMinY = m_BoxMaxX = m_BoxMaxY = 0.0;
     m_bOverPoint = false;
     m_bDragging = false;
@@ -212,17 +225,47 @@ GraphPaper::PointRef GraphPaper::RefOfPoint(const GPoint* p) const
 
 void GraphPaper::PointsChanged()
 {
-    m_bPointIndexCurrent = false;
-    m_bBoxCurrent = false;
+    m_bPointCacheCurrent = false;
 }
 
-void GraphPaper::RebuildPointIndex()
+void GraphPaper::ExtendBox(const GPoint& p, bool first)
+{
+    if (first) {
+        m_BoxMinX = m_BoxMaxX = p.x;
+        m_BoxMinY = m_BoxMaxY = p.y;
+        return;
+    }
+    if (p.x < m_BoxMinX)
+        m_BoxMinX = p.x;
+    if (p.x > m_BoxMaxX)
+        m_BoxMaxX = p.x;
+    if (p.y < m_BoxMinY)
+        m_BoxMinY = p.y;
+    if (p.y > m_BoxMaxY)
+        m_BoxMaxY = p.y;
+}
+
+void GraphPaper::RebuildPointCache()
 {
     m_PointIndex.Clear();
     m_PointIndex.Reserve(m_Points.size());
-    for (const PointRef& p : m_Points)
-        m_PointIndex.Insert(p.get());
-    m_bPointIndexCurrent = true;
+    m_BoxMinX = m_BoxMinY = m_BoxMaxX = m_BoxMaxY = 0.0;
+    for (int i = 0; i < m_Points.size(); ++i) {
+        GPoint* p = m_Points.at(i).get();
+        m_PointIndex.Insert(p);
+        ExtendBox(*p, i == 0);
+    }
+    m_bPointCacheCurrent = true;
+}
+
+// The points' x, y and Set are public and the graph hands its points out
+// (AddPoint, FindPoint, the ends of its lines), so a point may have moved
+// without the graph knowing. One pass over the points tells; the index and
+// the box are built again only when one did.
+void GraphPaper::UpdatePointCache(bool checkMoves)
+{
+    if (!m_bPointCacheCurrent || (checkMoves && m_PointIndex.AnyMoved()))
+        RebuildPointCache();
 }
 
 // Appending keeps the position index and the bounding box current without a
@@ -230,22 +273,9 @@ void GraphPaper::RebuildPointIndex()
 void GraphPaper::AppendPoint(const PointRef& p)
 {
     m_Points.append(p);
-    if (m_bPointIndexCurrent)
+    if (m_bPointCacheCurrent) {
         m_PointIndex.Insert(p.get());
-    if (m_bBoxCurrent) {
-        if (m_Points.size() == 1) {
-            m_BoxMinX = m_BoxMaxX = p->x;
-            m_BoxMinY = m_BoxMaxY = p->y;
-        } else {
-            if (p->x < m_BoxMinX)
-                m_BoxMinX = p->x;
-            if (p->x > m_BoxMaxX)
-                m_BoxMaxX = p->x;
-            if (p->y < m_BoxMinY)
-                m_BoxMinY = p->y;
-            if (p->y > m_BoxMaxY)
-                m_BoxMaxY = p->y;
-        }
+        ExtendBox(*p, m_Points.size() == 1);
     }
 }
 
@@ -269,6 +299,7 @@ GLine* GraphPaper::AddLine(const GPoint& a, const GPoint& b)
 
 GPoint* GraphPaper::AddPoint(double x, double y)
 {
+    const AddingPoints adding(m_nAddingPoints);
     if (m_bCullCommonPoints) {
         if (GPoint* existing = FindPoint(x, y)) {
             CalculateWorldMetrics();
@@ -289,6 +320,7 @@ GPoint* GraphPaper::AddPoint(double x, double y)
 
 GPoint* GraphPaper::AddPoint(const GPoint& source)
 {
+    const AddingPoints adding(m_nAddingPoints);
     if (m_bCullCommonPoints) {
         if (GPoint* existing = FindPoint(source.x, source.y)) {
             CalculateWorldMetrics();
@@ -321,8 +353,7 @@ unsigned long GraphPaper::AddPoint(double x, double y, bool before, unsigned lon
 
 GPoint* GraphPaper::FindPoint(double x, double y)
 {
-    if (!m_bPointIndexCurrent)
-        RebuildPointIndex();
+    UpdatePointCache(m_nAddingPoints == 0);
     m_FoundPoints.clear();
     if (m_PointIndex.Matches(x, y, kSamePointTolerance, m_FoundPoints)) {
         if (m_FoundPoints.isEmpty())
@@ -352,8 +383,8 @@ void GraphPaper::ClearObjects()
     m_Points.clear();
     ForgetSelection();
     m_PointIndex.Clear();
-    m_bPointIndexCurrent = true;
-    m_bBoxCurrent = true;
+    m_bPointCacheCurrent = true;
+    m_BoxMinX = m_BoxMinY = m_BoxMaxX = m_BoxMaxY = 0.0;
 }
 
 void GraphPaper::SetCullCommonPoints(bool on)
@@ -372,22 +403,7 @@ void GraphPaper::CalculateWorldMetrics()
         SetWorld(0.0, 0.0, 0.0, 0.0);
         return;
     }
-    if (!m_bBoxCurrent) {
-        const PointRef& first = m_Points.first();
-        m_BoxMinX = m_BoxMaxX = first->x;
-        m_BoxMinY = m_BoxMaxY = first->y;
-        for (const PointRef& p : m_Points) {
-            if (p->x < m_BoxMinX)
-                m_BoxMinX = p->x;
-            if (p->x > m_BoxMaxX)
-                m_BoxMaxX = p->x;
-            if (p->y < m_BoxMinY)
-                m_BoxMinY = p->y;
-            if (p->y > m_BoxMaxY)
-                m_BoxMaxY = p->y;
-        }
-        m_bBoxCurrent = true;
-    }
+    UpdatePointCache(m_nAddingPoints == 0);
     SetWorld(m_BoxMinX, m_BoxMinY, m_BoxMaxX - m_BoxMinX, m_BoxMaxY - m_BoxMinY);
 }
 
@@ -660,6 +676,7 @@ void GraphPaper::CalculateGridMetrics()
 
 void GraphPaper::RefreshGraph(bool full)
 {
+    UpdatePointCache(true);
     if (full) {
         SetRestoreLastSelectedPoint(true);
         m_bMetricsCurrent = false;
@@ -674,6 +691,7 @@ void GraphPaper::Draw()
 {
     if (m_Picture.isNull() || m_Picture.width() == 0 || m_Picture.height() == 0 || m_pPainter)
         return;
+    UpdatePointCache(true);
     if (!m_bMetricsCurrent) {
         CalculateScreenMetrics();
         CalculateScrollRange();

@@ -118,6 +118,8 @@ public:
     virtual bool ZoomIn(double f);
     virtual void CalculateScrollRange();
     virtual void SelectPoint(int index);
+    // The world becomes the bounding box of the points where they are now,
+    // moved through their pointers or not.
     virtual void CalculateWorldMetrics();
     virtual bool LineSelected();
     virtual bool UpdateSelectedPoint(double x, double y, bool set);
@@ -158,6 +160,13 @@ public:
     virtual void SetGridSize(double x, double y);
     virtual void SetUniformScale(bool on);
     virtual void ScreenToView(GPoint& p, bool snap);
+    // The first point in list order within 1e-6 of (x, y) in both coordinates,
+    // where the points are now: FindPoint, CalculateWorldMetrics, RefreshGraph
+    // and every drawing first catch up with points moved through their
+    // pointers. AddPoint, which calls FindPoint for every point it adds,
+    // joins at the places the points held at the last of those calls or were
+    // added at since: a pass over all points on each add would make building
+    // a curve quadratic.
     virtual GPoint* FindPoint(double x, double y);
     virtual void SetCullCommonLines(bool on);
     virtual void SetCullCommonPoints(bool on);
@@ -268,10 +277,15 @@ private:
     int IndexOfPoint(const GPoint* p) const;
     PointRef RefOfPoint(const GPoint* p) const;
     void AppendPoint(const PointRef& p);
-    // After points were moved, removed or inserted: the position index and
-    // the bounding box are built again when next needed.
+    // After the graph moved, removed or inserted points: the position index
+    // and the bounding box are built again when next needed.
     void PointsChanged();
-    void RebuildPointIndex();
+    // Brings the position index and the bounding box up to the points: built
+    // again when stale or, with checkMoves, when a point has been moved
+    // through its pointer since they were built.
+    void UpdatePointCache(bool checkMoves);
+    void RebuildPointCache();
+    void ExtendBox(const GPoint& p, bool first);
     void SelectFromCursor();
     void SignalPointSelection();
     void SelectPressedPoint();
@@ -340,8 +354,9 @@ private:
     GUndoStack m_UndoStack;
     GPointIndex m_PointIndex;
     QVector<GPoint*> m_FoundPoints;
-    bool m_bPointIndexCurrent;
-    bool m_bBoxCurrent;
+    bool m_bPointCacheCurrent;
+    // Nonzero while AddPoint runs: see FindPoint.
+    int m_nAddingPoints;
     double m_BoxMinX, m_BoxMinY, m_BoxMaxX, m_BoxMaxY;
 
     // Cursor, selection and drag.

@@ -23,6 +23,11 @@ private slots:
     void sharedLineEndsGiveOnePointEach_data();
     void sharedLineEndsGiveOnePointEach();
     void worldBecomesTheBoundingBoxWhileTheViewStays();
+    void pointMovedThroughItsPointerIsFoundWhereItIs_data();
+    void pointMovedThroughItsPointerIsFoundWhereItIs();
+    void addLineJoinsAMovedPointOnceTheGraphHasLooked_data();
+    void addLineJoinsAMovedPointOnceTheGraphHasLooked();
+    void pointsMovedOntoOnePlaceAreFoundInListOrder();
     void viewToScreenAndBack_data();
     void viewToScreenAndBack();
     void viewOfZeroWidthGivesOnePixelPerUnit();
@@ -118,6 +123,156 @@ void tst_GraphPaperDrawing::worldBecomesTheBoundingBoxWhileTheViewStays()
     graph.CalculateWorldMetrics();
     QCOMPARE(graph.WSizeX(), 0.0);
     QCOMPARE(graph.Wx(), 0.0);
+}
+
+namespace {
+
+// The editor's way of drawing the curve (0, 0), (10, 5), (20, 0): the first
+// point to itself, then one line per pair.
+void threePointCurve(GraphPaper& graph)
+{
+    graph.AddLine(0, 0, 0, 0);
+    graph.AddLine(0, 0, 10, 5);
+    graph.AddLine(10, 5, 20, 0);
+}
+
+// The middle point, through one of the pointers the graph hands out.
+GPoint* middlePointBy(GraphPaper& graph, const QString& handle)
+{
+    if (handle == QLatin1String("AddPoint"))
+        return graph.AddPoint(10, 5); // joins the point already there
+    if (handle == QLatin1String("GetEnd"))
+        return graph.GetLine(1)->GetEnd();
+    return graph.GetLine(2)->GetStart();
+}
+
+void moveBy(GPoint* p, const QString& how, QPointF to)
+{
+    if (how == QLatin1String("Set"))
+        p->Set(to.x(), to.y(), true);
+    else {
+        p->x = to.x();
+        p->y = to.y();
+    }
+}
+
+void addHandlesAndMoves()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QString>("how");
+    for (const char* handle : {"AddPoint", "GetEnd", "GetStart"}) {
+        for (const char* how : {"x and y", "Set"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(handle), QLatin1String(how))))
+                << QString::fromLatin1(handle) << QString::fromLatin1(how);
+    }
+}
+
+} // namespace
+
+// The graph hands out its own points, whose coordinates are public. Moved
+// that way, a point is found at its new place and not at its old one, and
+// the world follows it, both beyond the old box and into it.
+void tst_GraphPaperDrawing::pointMovedThroughItsPointerIsFoundWhereItIs_data()
+{
+    addHandlesAndMoves();
+}
+
+void tst_GraphPaperDrawing::pointMovedThroughItsPointerIsFoundWhereItIs()
+{
+    QFETCH(QString, handle);
+    QFETCH(QString, how);
+    GraphPaper graph;
+    threePointCurve(graph);
+    GPoint* middle = middlePointBy(graph, handle);
+    QCOMPARE(middle, graph.GetPoint(1));
+
+    moveBy(middle, how, QPointF(30, 8));
+    QCOMPARE(graph.FindPoint(30, 8), middle);
+    QCOMPARE(graph.FindPoint(10, 5), nullptr);
+    graph.CalculateWorldMetrics();
+    QCOMPARE(graph.Wx(), 0.0);
+    QCOMPARE(graph.Wy(), 0.0);
+    QCOMPARE(graph.WSizeX(), 30.0);
+    QCOMPARE(graph.WSizeY(), 8.0);
+
+    // Moved again before any lookup: the box shrinks to the points as they are.
+    moveBy(middle, how, QPointF(5, -3));
+    graph.CalculateWorldMetrics();
+    QCOMPARE(graph.Wx(), 0.0);
+    QCOMPARE(graph.Wy(), -3.0);
+    QCOMPARE(graph.WSizeX(), 20.0);
+    QCOMPARE(graph.WSizeY(), 3.0);
+    QCOMPARE(graph.FindPoint(5, -3), middle);
+    QCOMPARE(graph.FindPoint(30, 8), nullptr);
+    QCOMPARE(graph.GetPointCount(), 3);
+}
+
+// Adding a line looks a point up for each end. Once the graph has looked at
+// its points (a lookup, the world, a refresh or a drawing), an end at the
+// moved point's new place joins it and one at its old place is a new point.
+void tst_GraphPaperDrawing::addLineJoinsAMovedPointOnceTheGraphHasLooked_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("look");
+    for (const char* look : {"FindPoint", "CalculateWorldMetrics", "RefreshGraph(false)", "RefreshGraph(true)"}) {
+        QTest::newRow(qPrintable(QStringLiteral("AddPoint, x and y, %1").arg(QLatin1String(look))))
+            << QStringLiteral("AddPoint") << QStringLiteral("x and y") << QString::fromLatin1(look);
+        QTest::newRow(qPrintable(QStringLiteral("GetStart, Set, %1").arg(QLatin1String(look))))
+            << QStringLiteral("GetStart") << QStringLiteral("Set") << QString::fromLatin1(look);
+        QTest::newRow(qPrintable(QStringLiteral("GetEnd, x and y, %1").arg(QLatin1String(look))))
+            << QStringLiteral("GetEnd") << QStringLiteral("x and y") << QString::fromLatin1(look);
+    }
+}
+
+void tst_GraphPaperDrawing::addLineJoinsAMovedPointOnceTheGraphHasLooked()
+{
+    QFETCH(QString, handle);
+    QFETCH(QString, how);
+    QFETCH(QString, look);
+    GraphPaper graph;
+    plainGraph(graph);
+    setWorldAndView(graph, 0, 0, 100, 100);
+    threePointCurve(graph);
+    GPoint* middle = middlePointBy(graph, handle);
+    moveBy(middle, how, QPointF(30, 8));
+    if (look == QLatin1String("FindPoint"))
+        graph.FindPoint(-1, -1);
+    else if (look == QLatin1String("CalculateWorldMetrics"))
+        graph.CalculateWorldMetrics();
+    else
+        graph.RefreshGraph(look == QLatin1String("RefreshGraph(true)"));
+
+    GLine* line = graph.AddLine(20, 0, 30, 8);
+    QCOMPARE(graph.GetPointCount(), 3);
+    QCOMPARE(line->GetEnd(), middle);
+    QCOMPARE(line->GetStart(), graph.GetPoint(2));
+    line = graph.AddLine(30, 8, 10, 5);
+    QCOMPARE(line->GetStart(), middle);
+    QCOMPARE(graph.GetPointCount(), 4);
+    QCOMPARE(line->GetEnd(), graph.GetPoint(3));
+}
+
+// Two points moved onto one place, in either order: the first in list order
+// is the one found, whichever of them the place was filed under.
+void tst_GraphPaperDrawing::pointsMovedOntoOnePlaceAreFoundInListOrder()
+{
+    GraphPaper graph;
+    threePointCurve(graph);
+    GPoint* first = graph.GetLine(1)->GetStart();
+    GPoint* last = graph.GetLine(2)->GetEnd();
+    QCOMPARE(first, graph.GetPoint(0));
+    QCOMPARE(last, graph.GetPoint(2));
+    // The first point onto the last one's place.
+    first->x = 20;
+    QCOMPARE(graph.FindPoint(20, 0), first);
+    QCOMPARE(graph.FindPoint(0, 0), nullptr);
+    // Both back apart, then the last onto the first one's place.
+    first->x = 0;
+    QCOMPARE(graph.FindPoint(20, 0), last);
+    last->x = 0;
+    QCOMPARE(graph.FindPoint(0, 0), first);
+    QCOMPARE(graph.FindPoint(20, 0), nullptr);
 }
 
 void tst_GraphPaperDrawing::viewToScreenAndBack_data()
