@@ -125,28 +125,29 @@ bool BrennixController::warnPartialRead(const CEngineDatabase& database)
 
 bool BrennixController::OpenDatabase(QString& path)
 {
+    // The file is read into a database of its own first: one that cannot be read leaves the
+    // open file, its list and its form as they were.
     const QByteArray name = toDatabaseName(path);
-    if (m_pEngineDatabase)
-        m_pEngineDatabase->SetDatabaseName(name.constData());
-    else
-        m_pEngineDatabase = new CEngineDatabase(name.constData());
-    if (!m_pReferenceDatabase)
-        m_pReferenceDatabase = new CEngineDatabase();
-
-    if (m_pEngineDatabase->ReadCurrentFile(false)) {
-        refreshReferenceCopy();
-        SetCaption();
-        warnPartialRead(*m_pEngineDatabase);
-        return true;
+    CEngineDatabase incoming(name.constData());
+    if (!incoming.ReadCurrentFile(false)) {
+        DialogSeam::information(nullptr, tr("Brennix"), incoming.GetLastError(), QMessageBox::Ok);
+        return false;
     }
 
-    DialogSeam::information(nullptr, tr("Brennix"), m_pEngineDatabase->GetLastError(),
-                            QMessageBox::Ok);
-    delete m_pEngineDatabase;
-    m_pEngineDatabase = nullptr;
-    delete m_pReferenceDatabase;
-    m_pReferenceDatabase = nullptr;
-    return false;
+    if (m_pEngineDatabase)
+        ClearAllEngineData();
+    else
+        m_pEngineDatabase = new CEngineDatabase();
+    // The working database stays the same object (its sort keys stay); it takes the motors read.
+    m_pEngineDatabase->SetDatabaseName(name.constData());
+    m_pEngineDatabase->SetVersion(incoming.GetVersion());
+    m_pEngineDatabase->SetEngineList(incoming.GetEngineList());
+    incoming.GetEngineList().clear();
+    m_pEngineDatabase->SetLastError(incoming.GetLastError());
+    refreshReferenceCopy();
+    SetCaption();
+    warnPartialRead(*m_pEngineDatabase);
+    return true;
 }
 
 bool BrennixController::openChosenFile(const QString& chosen)
@@ -163,7 +164,6 @@ bool BrennixController::openChosenFile(const QString& chosen)
     }
     if (QuerySaveChanges() == QMessageBox::Cancel)
         return false;
-    ClearAllEngineData();
     if (!OpenDatabase(path))
         return false;
     LoadEngineSelectorList();

@@ -1246,6 +1246,134 @@ bool CEngine::ExceedsRASPLimitations() const
     return false;
 }
 
+namespace {
+
+QString raspTr(const char* text)
+{
+    return QCoreApplication::translate("CEngine", text);
+}
+
+// The first character of text that a RASP file cannot carry: files are Latin-1, and the line
+// reader ends a line at a zero byte. -1 when there is none.
+int firstUnwritableCharacter(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c == 0 || c > 0xff)
+            return i;
+    }
+    return -1;
+}
+
+// "the code holds ..." for a character that a RASP file cannot carry, or an empty text.
+QString unwritableTextProblem(const QString& text, const char* whichHoldsNul, const char* whichHoldsOther)
+{
+    const int at = firstUnwritableCharacter(text);
+    if (at < 0)
+        return QString();
+    if (text.at(at).unicode() == 0)
+        return raspTr(whichHoldsNul);
+    // A surrogate pair is shown whole.
+    const int length = (text.at(at).isHighSurrogate() && at + 1 < text.size()) ? 2 : 1;
+    return raspTr(whichHoldsOther).arg(text.mid(at, length));
+}
+
+bool holdsBlankOrLineBreak(const QString& text, bool blankCounts)
+{
+    for (const QChar c : text) {
+        if ((blankCounts && c == QLatin1Char(' ')) || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The RASP reader splits the header at blanks and TABs, takes a line starting with ";" for a
+// comment, ends a curve at its first zero thrust, drops a first "0 0" pair as the origin it puts
+// in itself and reads "-" as the separator of delays; the file is Latin-1 text. A motor that
+// meets any of these is not written back as it was.
+QStringList CEngine::RASPWriteProblems() const
+{
+    QStringList problems;
+    if (holdsBlankOrLineBreak(m_Code, true))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the code holds a blank, a tab or a line break"));
+    if (m_Code.startsWith(QLatin1Char(';')))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the code starts with \";\", which marks a comment line"));
+    const QString codeText = unwritableTextProblem(m_Code,
+        QT_TRANSLATE_NOOP("CEngine", "the code holds a NUL character"),
+        QT_TRANSLATE_NOOP("CEngine", "the code holds \"%1\", a character outside Latin-1"));
+    if (!codeText.isEmpty())
+        problems << codeText;
+    if (holdsBlankOrLineBreak(m_Mfg, false))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the manufacturer holds a tab or a line break"));
+    const QString mfgText = unwritableTextProblem(m_Mfg,
+        QT_TRANSLATE_NOOP("CEngine", "the manufacturer holds a NUL character"),
+        QT_TRANSLATE_NOOP("CEngine", "the manufacturer holds \"%1\", a character outside Latin-1"));
+    if (!mfgText.isEmpty())
+        problems << mfgText;
+    const QString commentText = unwritableTextProblem(m_Comments,
+        QT_TRANSLATE_NOOP("CEngine", "the comments hold a NUL character"),
+        QT_TRANSLATE_NOOP("CEngine", "the comments hold \"%1\", a character outside Latin-1"));
+    if (!commentText.isEmpty())
+        problems << commentText;
+
+    if (!std::isfinite(m_dDiameter))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the diameter is not a finite number"));
+    if (!std::isfinite(m_dLength))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the length is not a finite number"));
+    if (!std::isfinite(m_dPropMass))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the propellant mass is not a finite number"));
+    if (!std::isfinite(m_dInitMass))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the initial mass is not a finite number"));
+    for (const int delay : m_Delays) {
+        if (delay < 0) {
+            problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "a delay is negative (\"-\" separates RASP delays)"));
+            break;
+        }
+    }
+
+    const int count = m_Data.size();
+    bool finite = true;
+    bool negativeTime = false;
+    for (const CEngineDataPoint* point : m_Data) {
+        finite = finite && std::isfinite(point->m_dTime) && std::isfinite(point->m_dThrust);
+        negativeTime = negativeTime || point->m_dTime < 0.0;
+    }
+    if (!finite)
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "a time or thrust of the curve is not a finite number"));
+    // The reader puts the origin back in front of the curve; a point before it in time would
+    // then stand after it.
+    if (negativeTime)
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "a point of the curve has a negative time"));
+
+    const auto isOrigin = [this](int i) {
+        return m_Data.at(i)->m_dTime == 0.0 && m_Data.at(i)->m_dThrust == 0.0;
+    };
+    // The writer leaves out a first (0, 0), which the reader puts back.
+    const int first = (count > 0 && isOrigin(0)) ? 1 : 0;
+    if (count - first == 0) {
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "it has no thrust curve (no points, or only the origin)"));
+        return problems;
+    }
+    if (first == 1 && isOrigin(1))
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the origin (0, 0) is repeated"));
+    for (int i = first; i < count - 1; ++i) {
+        if (i == 1 && first == 1 && isOrigin(1))
+            continue; // named above
+        if (m_Data.at(i)->m_dThrust == 0.0) {
+            problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "point %1 (at %2 s) has a thrust of 0 before the last point, where RASP ends the curve"))
+                            .arg(i + 1)
+                            .arg(m_Data.at(i)->m_dTime);
+            break;
+        }
+    }
+    if (m_Data.last()->m_dThrust != 0.0)
+        problems << raspTr(QT_TRANSLATE_NOOP("CEngine", "the last point's thrust is not 0, which RASP needs to end the curve"));
+    return problems;
+}
+
 void CEngine::GetLongMfgName(QString& name) const
 {
     struct Maker {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "CEngineDataPoint.h"
@@ -186,6 +187,10 @@ public:
     void Cleanup_CEngine_Resources();
     // True when any delay is 1000 s or more (a plugged motor).
     bool hasPluggedConfiguration() const;
+    // Why this motor cannot be written as RASP so that reading the file gives it back (beyond
+    // what RASP drops by design, which ExceedsRASPLimitations warns about): one translated
+    // reason per fault, empty when it can be written.
+    QStringList RASPWriteProblems() const;
     // Every point's CG becomes half the motor length.
     void calculateCrudeCG();
     // Replaces the curve by the points of a whitespace-separated text; 0, or 2 when a token fails.

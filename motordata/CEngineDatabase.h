@@ -285,6 +285,11 @@ private:
     QString m_RawLine;
     // Characters of the line last read up to its first zero character.
     int m_nRawLineLength = 0;
+    // Since the last open for reading, a line other than a comment line held something besides
+    // blanks, TABs and line ends (a zero byte counts): a file that yields no motor then is no
+    // motor file of the format, not an empty one.
+    bool m_bContentSeen = false;
+    void NoteLineContent(int start, int length);
     int m_nTokenStart = 0;
     int m_nTokenLength = 0;
 
@@ -299,10 +304,21 @@ public:
 private:
     bool ReadRASPFile();
     bool SaveRASPFile();
+    // Reads bytes, the text of a RASP save, back with the RASP reader and compares motor by
+    // motor with the list; each difference is one line naming the motor ("Engine 2 (C6): ...").
+    QStringList RASPReadBackDifferences(const QByteArray& bytes) const;
+    // The last error of a RASP save that was refused: the file, the motor lines (the first few
+    // of them) and the way to keep the motors.
+    QString RASPRefusal(const QStringList& motorLines) const;
+    // A read that yielded no motor from a file with content fails: false, with a last error
+    // naming the file, why (notAFile) and the reader's own message when it stopped at a fault.
+    bool RefuseContentWithoutMotors(const QString& notAFile);
     bool ParseCurvePairs();
     void ReportBadRASPField(const CEngine& motor, int field);
     QString FormatDelaysForRASP(const QVector<int>& delays) const;
 
+    // While a RASP save builds its text, WriteRawLine appends it here as Latin-1 bytes.
+    QByteArray* m_pRASPOutput = nullptr;
     // The time and thrust pairs of the curve being read, kept to reuse their storage.
     std::vector<std::pair<double, double>> m_CurvePairs;
 

@@ -141,6 +141,8 @@ bool CEngineDatabase::ReadNextLine()
             m_nLineLength = 0;
             return false;
         }
+        if (!m_bContentSeen)
+            NoteLineContent(start, rawLength);
         // Room for the line, the blank appended below and the terminating zero.
         if (m_LineBuffer.size() < static_cast<size_t>(rawLength) + 2)
             m_LineBuffer.resize(static_cast<size_t>(rawLength) + 2);
@@ -166,6 +168,33 @@ bool CEngineDatabase::ReadNextLine()
             continue;
         m_nLinePos = 0;
         return true;
+    }
+}
+
+// Looks at the whole raw line, zero bytes included (the copy ends at the first of them).
+void CEngineDatabase::NoteLineContent(int start, int length)
+{
+    const auto isBlank = [](ushort c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (m_bDirectRead) {
+        const char* line = m_ReadBuffer.constData() + start;
+        if (length == 0 || line[0] == ';')
+            return;
+        for (int i = 0; i < length; ++i) {
+            if (!isBlank(static_cast<unsigned char>(line[i]))) {
+                m_bContentSeen = true;
+                return;
+            }
+        }
+        return;
+    }
+    const QChar* line = m_RawLine.constData() + start;
+    if (length == 0 || line[0] == QLatin1Char(';'))
+        return;
+    for (int i = 0; i < length; ++i) {
+        if (!isBlank(line[i].unicode())) {
+            m_bContentSeen = true;
+            return;
+        }
     }
 }
 

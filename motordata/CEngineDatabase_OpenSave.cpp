@@ -160,6 +160,7 @@ bool CEngineDatabase::OpenForReading()
     m_ReadBuffer.clear();
     m_nReadPos = 0;
     m_bZeroInBuffer = false;
+    m_bContentSeen = false;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
     // stream, which decodes it by that mark.
@@ -282,6 +283,17 @@ bool CEngineDatabase::ReadCurrentFile(bool append)
                                                    .arg(m_RASP_Ext, m_TQM_Ext, m_VEXALON_Ext));
     }
     return m_bReadOK;
+}
+
+bool CEngineDatabase::RefuseContentWithoutMotors(const QString& notAFile)
+{
+    // The reader's own message, when it stopped at a fault of the first motor, says where.
+    const QString readerError = m_LastError.trimmed();
+    const QString reason = readerError.isEmpty()
+        ? tr("No engine could be read from it; %1.").arg(notAFile)
+        : tr("No engine could be read from it; %1.\n%2").arg(notAFile, readerError);
+    m_LastError = MotorFileSave::ReadError(m_DatabaseName, reason);
+    return false;
 }
 
 bool CEngineDatabase::ReadFileList(QStringList& files)

@@ -2,11 +2,15 @@
 
 #include "CEngineDatabase.h"
 
+#include <QBuffer>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
+#include "MotorFileSave.h"
+#include "ZelSaveFile.h"
 #include "ZelXmlFile.h"
 #include "unitslib.h"
 
@@ -66,6 +70,120 @@ void appendRASPNumber(QString& text, double value)
     text += QLatin1String(buffer, static_cast<int>(result.ptr - buffer));
 }
 
+// The comment lines the writer writes for a motor's comment text: each line trimmed, without
+// the empty lines in front that the reader drops, and without a line for the line feed that
+// ends the last one; one empty line for no comment.
+QStringList raspCommentLines(const QString& text)
+{
+    QString comments = text;
+    if (comments.endsWith(QLatin1Char('\n')))
+        comments.chop(1);
+    QStringList lines;
+    for (const QString& line : comments.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() || !lines.isEmpty())
+            lines.append(trimmed);
+    }
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
+// The comment text the reader makes of those lines: it drops a first empty line, keeps a single
+// line as it is and ends each of two or more with a line feed.
+QString raspCommentsReadBack(const QStringList& lines)
+{
+    if (lines.size() == 1)
+        return lines.first();
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Whether read is written as six significant digits read back: the 'g' form rounds to within
+// half a unit of the sixth digit, 5e-6 of the value at most; the margin covers the rounding of
+// the conversion between grams and kilograms on either side.
+bool sameToSixDigits(double written, double read)
+{
+    if (written == read)
+        return true;
+    return std::fabs(written - read) <= 5.000001e-6 * std::fabs(written);
+}
+
+QVector<int> delaysReadBack(const QVector<int>& delays)
+{
+    // No delay is written as "0", and every plugged delay as "P", which reads as 1000.
+    if (delays.isEmpty())
+        return QVector<int>{0};
+    QVector<int> result = delays;
+    for (int& delay : result) {
+        if (delay >= CEngine::PluggedDelay)
+            delay = CEngine::PluggedDelay;
+    }
+    return result;
+}
+
+QString motorLabel(int index, const QString& code)
+{
+    return CEngineDatabase::tr("Engine %1 (%2)")
+        .arg(index + 1)
+        .arg(code.isEmpty() ? CEngineDatabase::tr("no code") : code);
+}
+
+// What of written does not come back in read, the motor the RASP reader made of written's text:
+// the names of the differing fields, empty when it came back whole. Mass and CG curves, type,
+// nozzle and the derived values are not in the format.
+QStringList raspDifferences(const CEngine& written, const CEngine& read)
+{
+    QStringList fields;
+    const QString code = written.GetCode();
+    if (read.GetCode() != (code.isEmpty() ? QStringLiteral("X?") : code))
+        fields << CEngineDatabase::tr("code");
+    QString mfg = written.GetMfg();
+    if (mfg.isEmpty())
+        mfg = QStringLiteral("MFG?");
+    mfg.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (read.GetMfg() != mfg)
+        fields << CEngineDatabase::tr("manufacturer");
+    if (read.GetDelays() != delaysReadBack(written.GetDelays()))
+        fields << CEngineDatabase::tr("delays");
+    if (!sameToSixDigits(written.GetDiameter(DIM_MILLIMETERS), read.GetDiameter(DIM_MILLIMETERS)))
+        fields << CEngineDatabase::tr("diameter");
+    if (!sameToSixDigits(written.GetLength(DIM_MILLIMETERS), read.GetLength(DIM_MILLIMETERS)))
+        fields << CEngineDatabase::tr("length");
+    if (!sameToSixDigits(written.GetPropMass(MASS_GRAMS), read.GetPropMass(MASS_GRAMS)))
+        fields << CEngineDatabase::tr("propellant mass");
+    if (!sameToSixDigits(written.GetInitMass(MASS_GRAMS), read.GetInitMass(MASS_GRAMS)))
+        fields << CEngineDatabase::tr("initial mass");
+    if (read.GetComments() != raspCommentsReadBack(raspCommentLines(written.GetComments())))
+        fields << CEngineDatabase::tr("comments");
+
+    // The reader puts the origin in front of the pairs; the writer left out a first (0, 0).
+    const QList<CEngineDataPoint*>& ours = written.GetData();
+    const QList<CEngineDataPoint*>& theirs = read.GetData();
+    const bool startsAtOrigin = !ours.isEmpty() && ours.first()->GetTime() == 0.0
+        && ours.first()->GetThrust(FORCE_NEWTONS) == 0.0;
+    const int offset = startsAtOrigin ? 0 : 1;
+    bool sameCurve = theirs.size() == ours.size() + offset;
+    if (sameCurve && offset == 1)
+        sameCurve = theirs.first()->GetTime() == 0.0 && theirs.first()->GetThrust(FORCE_NEWTONS) == 0.0;
+    for (int i = 0; sameCurve && i < ours.size(); ++i) {
+        const CEngineDataPoint* a = ours.at(i);
+        const CEngineDataPoint* b = theirs.at(i + offset);
+        sameCurve = sameToSixDigits(a->GetTime(), b->GetTime())
+            && sameToSixDigits(a->GetThrust(FORCE_NEWTONS), b->GetThrust(FORCE_NEWTONS));
+    }
+    if (!sameCurve)
+        fields << CEngineDatabase::tr("thrust curve");
+    return fields;
+}
+
+// At most this many motors are named in the message of a refused save.
+const int kListedMotors = 10;
+
 } // namespace
 
 bool CEngineDatabase::ReadRASPFile()
@@ -73,6 +191,7 @@ bool CEngineDatabase::ReadRASPFile()
     if (!Rewind())
         return false;
     m_nCurrentEngine = 0;
+    const int before = m_EngineList.size();
     // Each motor is read straight into the object the list will own; a copy would only double
     // the allocations of every curve.
     std::unique_ptr<CEngine> motor(new CEngine());
@@ -82,8 +201,12 @@ bool CEngineDatabase::ReadRASPFile()
         m_EngineList.append(motor.release());
         motor.reset(new CEngine());
     }
-    m_bReadOK = true;
     Close();
+    // Opened as an empty list, a file of something else would be replaced by an empty one at
+    // the next save.
+    if (m_EngineList.size() == before && m_bContentSeen)
+        return RefuseContentWithoutMotors(tr("it is not a RASP engine file"));
+    m_bReadOK = true;
     return true;
 }
 
@@ -241,10 +364,27 @@ void CEngineDatabase::ReportBadRASPField(const CEngine& motor, int field)
                            motor.GetCode(), motor.GetMfg(), QString::number(field), fieldName);
 }
 
+// A RASP save either writes a file that reads back as the motors in memory (within what the
+// format converts by design) or writes nothing: the old file stays, and the last error names
+// the motors that RASP cannot hold.
 bool CEngineDatabase::SaveRASPFile()
 {
-    if (!Open(nullptr, false))
+    QStringList refused;
+    for (int i = 0; i < m_EngineList.size(); ++i) {
+        const QStringList problems = m_EngineList.at(i)->RASPWriteProblems();
+        if (!problems.isEmpty())
+            refused << tr("%1: %2").arg(motorLabel(i, m_EngineList.at(i)->GetCode()),
+                                        problems.join(QStringLiteral("; ")));
+    }
+    if (!refused.isEmpty()) {
+        m_LastError = RASPRefusal(refused);
         return false;
+    }
+
+    // The text is built whole and read back before any file is touched: what is compared is
+    // byte for byte what the temporary file receives.
+    QByteArray bytes;
+    m_pRASPOutput = &bytes;
     bool allWritten = true;
     for (CEngine* motor : qAsConst(m_EngineList)) {
         if (!WriteRASPEngine(*motor)) {
@@ -252,12 +392,84 @@ bool CEngineDatabase::SaveRASPFile()
             break;
         }
     }
-    return FinishWriting(allWritten);
+    m_pRASPOutput = nullptr;
+    if (allWritten) {
+        const QStringList differences = RASPReadBackDifferences(bytes);
+        if (!differences.isEmpty()) {
+            m_LastError = RASPRefusal(differences);
+            return false;
+        }
+    }
+
+    ZelSaveFile target(m_DatabaseName);
+    if (!MotorFileSave::Open(target, m_DatabaseName, m_LastError))
+        return false;
+    const bool written = allWritten && target.write(bytes) == bytes.size();
+    return MotorFileSave::Finish(target, written, m_DatabaseName, m_LastError);
+}
+
+QStringList CEngineDatabase::RASPReadBackDifferences(const QByteArray& bytes) const
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    // A reader of its own, named as this file so that it takes the RASP format and its messages
+    // name the file; the motors are compared one by one as they are read.
+    CEngineDatabase reader;
+    reader.m_DatabaseName = m_DatabaseName;
+    reader.m_RASP_Ext = m_RASP_Ext;
+    reader.m_pSourceDevice = &buffer;
+    QStringList differences;
+    if (!reader.Rewind()) {
+        differences << tr("the text written cannot be read back: %1").arg(reader.m_LastError);
+        return differences;
+    }
+    CEngine motor;
+    int count = 0;
+    while (reader.ReadNextRASPEngine(motor)) {
+        if (count < m_EngineList.size()) {
+            const CEngine& written = *m_EngineList.at(count);
+            const QStringList fields = raspDifferences(written, motor);
+            if (!fields.isEmpty())
+                differences << tr("%1: reads back with a different %2")
+                                   .arg(motorLabel(count, written.GetCode()), fields.join(QStringLiteral(", ")));
+        }
+        ++count;
+    }
+    reader.Close();
+    reader.m_pSourceDevice = nullptr;
+    if (count < m_EngineList.size()) {
+        const QString readerError = reader.m_LastError.trimmed();
+        differences << (readerError.isEmpty()
+                            ? tr("%1: does not read back; the file ends before it")
+                                  .arg(motorLabel(count, m_EngineList.at(count)->GetCode()))
+                            : tr("%1: does not read back; the reader reports:\n%2")
+                                  .arg(motorLabel(count, m_EngineList.at(count)->GetCode()), readerError));
+    } else if (count > m_EngineList.size()) {
+        differences << tr("the file reads back as %1 engines instead of %2")
+                           .arg(count)
+                           .arg(m_EngineList.size());
+    }
+    return differences;
+}
+
+QString CEngineDatabase::RASPRefusal(const QStringList& motorLines) const
+{
+    QStringList shown = motorLines.mid(0, kListedMotors);
+    const int more = motorLines.size() - shown.size();
+    if (more > 0)
+        shown << tr("and %n more engine(s)", "", more);
+    return MotorFileSave::WriteError(m_DatabaseName,
+        tr("The RASP format cannot hold these engines so that they read back as they are:\n%1\n"
+           "The file was not saved and is unchanged. Use File > Save As and choose "
+           "Vexalon (*.vxe) to keep them.")
+            .arg(shown.join(QLatin1Char('\n'))));
 }
 
 int CEngineDatabase::WriteRawLine(const QString& text)
 {
-    if (m_pWriter)
+    if (m_pRASPOutput)
+        m_pRASPOutput->append(text.toLatin1());
+    else if (m_pWriter)
         *m_pWriter << text;
     return text.size();
 }
@@ -283,20 +495,9 @@ bool CEngineDatabase::WriteRASPEngine(CEngine& motor)
 {
     const QString lineEnd = QStringLiteral("\r\n");
 
-    // The comment lines are written as the reader gives them back: trimmed, without the empty
-    // lines in front that it drops, and without a line for the line feed that ends the last
-    // one, so that a file read and written again keeps its bytes.
-    QString comments = motor.GetComments();
-    if (comments.endsWith(QLatin1Char('\n')))
-        comments.chop(1);
-    m_PendingComments.clear();
-    for (const QString& line : comments.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() || !m_PendingComments.isEmpty())
-            m_PendingComments.append(trimmed);
-    }
-    if (m_PendingComments.isEmpty())
-        m_PendingComments.append(QString());
+    // The comment lines are written as the reader gives them back, so that a file read and
+    // written again keeps its bytes.
+    m_PendingComments = raspCommentLines(motor.GetComments());
 
     QString text;
     for (const QString& line : qAsConst(m_PendingComments)) {

@@ -51,6 +51,7 @@ bool CEngineDatabase::ReadTQMFile()
     if (!Rewind())
         return false;
     m_nCurrentEngine = 0;
+    const int before = m_EngineList.size();
     std::unique_ptr<CEngine> motor(new CEngine());
     while (ReadNextTQMEngine(*motor)) {
         motor->AlternateCalculateThrustData();
@@ -59,8 +60,12 @@ bool CEngineDatabase::ReadTQMFile()
         motor.reset(new CEngine());
     }
     ReportUnreadTQMEntries();
-    m_bReadOK = true;
     Close();
+    // Opened as an empty list, a file of something else would be replaced by an empty one at
+    // the next save.
+    if (m_EngineList.size() == before && m_bContentSeen)
+        return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
+    m_bReadOK = true;
     return true;
 }
 

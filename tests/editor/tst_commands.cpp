@@ -173,6 +173,7 @@ private slots:
     void defaultSplitFolderIsTheManufacturerListsFolder();
     void splitWithHostileNamesStaysInTheFolder();
     void splitToRaspWarnsOnce();
+    void splitToRaspRefusesAMotorThatWouldNotReadBack();
     void splitStaysResponsiveAndCanBeAborted();
     void splitLeavesTheOpenFileAlone();
     void splitWritesEditsStillInTheForm();
@@ -555,6 +556,38 @@ void tst_Commands::splitToRaspWarnsOnce()
     editor.seam.answerButton(QMessageBox::Ok);
     QVERIFY(editor.controller.FileSplit());
     QCOMPARE(editor.seam.count(QStringLiteral("warning")), 0);
+}
+
+// A motor that RASP cannot give back gets no file and is reported through the split's error
+// question; the other motors' files are written.
+void tst_Commands::splitToRaspRefusesAMotorThatWouldNotReadBack()
+{
+    QTemporaryDir source, out;
+    Editor editor;
+    QVERIFY(editor.open(writeMotorFile(source.filePath(QStringLiteral("three.vxe")),
+                                       {{"Estes", "C6-5"}, {"Estes", "C6 7"}, {"Estes", "D12-3"}})));
+    editor.confirmSplit(out.path(), 0);
+    editor.seam.answerButton(QMessageBox::Ok);  // the warning about what RASP drops
+    editor.seam.answerButton(QMessageBox::Yes); // go on after the refused motor
+    editor.seam.answerButton(QMessageBox::Ok);
+    QVERIFY(editor.controller.FileSplit());
+    QCOMPARE(editor.seam.pending(), 0);
+    const QString refused = out.filePath(QStringLiteral("_Estes_C6 7.eng"));
+    const DialogCall error = editor.seam.calls().at(2);
+    QCOMPARE(error.kind, QStringLiteral("question"));
+    QCOMPARE(error.title, QStringLiteral("Brennix error"));
+    QCOMPARE(error.text, QStringLiteral("Unable to write engine data file:\n%1\nError: The RASP format cannot hold "
+                                        "these engines so that they read back as they are:\nEngine 1 (C6 7): the "
+                                        "code holds a blank, a tab or a line break\nThe file was not saved and is "
+                                        "unchanged. Use File > Save As and choose Vexalon (*.vxe) to keep them."
+                                        "\nDo you wish to continue ?")
+                             .arg(refused));
+    QCOMPARE(editor.seam.last().text,
+             QStringLiteral("File split complete.\n2 files written.\n1 files could not be written."));
+    QVERIFY(!QFileInfo::exists(refused));
+    QCOMPARE(codesIn(out.filePath(QStringLiteral("_Estes_C6-5.eng"))), QStringList{"C6-5"});
+    QCOMPARE(codesIn(out.filePath(QStringLiteral("_Estes_D12-3.eng"))), QStringList{"D12-3"});
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
 }
 
 void tst_Commands::splitStaysResponsiveAndCanBeAborted()

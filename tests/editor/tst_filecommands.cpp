@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QUrl>
 #include <QtTest>
@@ -36,6 +37,17 @@ const QByteArray kTqm = "1  Engine code    E15\n"
                         "20  Time/Thrust    0.5 19.0\n"
                         "20  Time/Thrust    2.8 0\n"
                         "==========\n";
+
+// A motor whose code holds a blank: its RASP header would not read back as one field.
+const QByteArray kSpacedCodeXml =
+    "<engine-database><engine-list><engine code=\"C6 5\" mfg=\"Estes\"><data>"
+    "<eng-data t=\"0.1\" f=\"10.\"/><eng-data t=\"0.8\" f=\"0.\"/></data></engine>"
+    "</engine-list></engine-database>";
+const QString kSpacedCodeRefusal = QStringLiteral(
+    "Unable to write engine data file:\n%1\nError: The RASP format cannot hold these engines so "
+    "that they read back as they are:\nEngine 3 (C6 5): the code holds a blank, a tab or a line "
+    "break\nThe file was not saved and is unchanged. Use File > Save As and choose Vexalon (*.vxe) "
+    "to keep them.");
 
 int motorsIn(const QString& path)
 {
@@ -149,27 +161,89 @@ private slots:
         QVERIFY(h.controller->isModified());
     }
 
-    void fileThatFailsToReadLeavesNoWorkingFile()
+    // A file that cannot be read is reported and leaves the open file open, as it was.
+    void fileThatFailsToReadKeepsTheOpenFile()
     {
         EditorHarness h;
-        openChanged(h);
+        const QString path = openChanged(h);
         QString bad = h.motorFile(QStringLiteral("bad.vxe"), "<engine-database><engine-list>");
         h.dialogs.answerButton(QMessageBox::No);
         QVERIFY(!h.controller->FileRead(bad));
         QCOMPARE(h.dialogs.last().kind, QStringLiteral("information"));
         QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
         QVERIFY(!h.dialogs.last().hadParent);
-        QVERIFY(!h.controller->workingDatabase());
-        QVERIFY(!h.controller->referenceDatabase());
-        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - Untitled"));
-        QCOMPARE(h.motorRows(), 0);
+        QVERIFY(h.controller->workingDatabase());
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+        QCOMPARE(h.motorRows(), 3);
+        QVERIFY(h.controller->isModified());
 
-        // Save and Save As do nothing without a working file.
-        const int calls = h.dialogs.calls().size();
-        QVERIFY(!h.controller->FileSave());
-        QVERIFY(!h.controller->FileSaveAs());
-        QVERIFY(h.controller->FileNew());
-        QCOMPARE(h.dialogs.calls().size(), calls);
+        // Without a file open before, a failed read leaves no working file: Save and Save As do
+        // nothing then.
+        EditorHarness fresh;
+        QString badToo = fresh.motorFile(QStringLiteral("bad.vxe"), "<engine-database><engine-list>");
+        QVERIFY(!fresh.controller->FileRead(badToo));
+        QCOMPARE(fresh.dialogs.last().kind, QStringLiteral("information"));
+        QVERIFY(!fresh.controller->workingDatabase());
+        QVERIFY(!fresh.controller->referenceDatabase());
+        QCOMPARE(fresh.windowTitle(), QStringLiteral("Brennix - Untitled"));
+        QCOMPARE(fresh.motorRows(), 0);
+        const int calls = fresh.dialogs.calls().size();
+        QVERIFY(!fresh.controller->FileSave());
+        QVERIFY(!fresh.controller->FileSaveAs());
+        QVERIFY(fresh.controller->FileNew());
+        QCOMPARE(fresh.dialogs.calls().size(), calls);
+    }
+
+    // A file from which no motor can be read is not opened as an empty one: Open and Append
+    // say so, naming it, and the open file stays as it was.
+    void fileWithoutMotorsIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray binary(4096, 0);
+        QRandomGenerator random(7);
+        for (char& c : binary)
+            c = static_cast<char>(random.bounded(256));
+        QTest::newRow("zero bytes, RASP") << "zeros.eng" << QByteArray(4096, 0);
+        QTest::newRow("binary, fixed-column") << "binary.tqm" << binary;
+    }
+
+    void fileWithoutMotorsIsNotOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QString bad = h.motorFile(name, bytes);
+
+        h.dialogs.answerFile(bad);
+        QVERIFY(!h.controller->FileOpen());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("information"));
+        QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
+        QVERIFY2(h.dialogs.last().text.startsWith(
+                     QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read from it").arg(bad)),
+                 qPrintable(h.dialogs.last().text));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(!h.controller->isModified());
+
+        h.dialogs.clear();
+        h.dialogs.answerFile(bad);
+        QVERIFY(!h.controller->FileAppend());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("information"));
+        QVERIFY(h.dialogs.last().text.contains(bad));
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(EditorHarness::readFile(bad), bytes);
+
+        // An empty file still opens, as an empty list.
+        QString empty = h.motorFile(QStringLiteral("empty.eng"), ";nothing yet\n");
+        QVERIFY(h.controller->FileRead(empty));
+        QCOMPARE(h.motorRows(), 0);
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(empty));
     }
 
     void readThatStoppedAtABadEntryIsWarnedAbout()
@@ -508,6 +582,59 @@ private slots:
         QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
         QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
         QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+    }
+
+    // A RASP save of a motor that would not read back writes nothing: File > Save, Save As and
+    // the save of the unsaved-changes question each show why, and the data stays changed.
+    void raspSaveOfAMotorThatWouldNotReadBackIsRefused()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QString spaced = h.motorFile(QStringLiteral("spaced.vxe"), kSpacedCodeXml);
+        QVERIFY(h.controller->FileAppend(spaced));
+        QCOMPARE(h.motorRows(), 3);
+        const QByteArray before = EditorHarness::readFile(path);
+
+        QVERIFY(!h.controller->FileSave());
+        // The warning about what RASP drops comes first, then the refusal.
+        QCOMPARE(h.dialogs.calls().size(), 2);
+        QCOMPARE(h.dialogs.calls().at(0).kind, QStringLiteral("warning"));
+        const DialogCall refusal = h.dialogs.last();
+        QCOMPARE(refusal.kind, QStringLiteral("critical"));
+        QCOMPARE(refusal.title, QStringLiteral("Brennix"));
+        QCOMPARE(refusal.parent.data(), h.window.get());
+        QCOMPARE(refusal.text, kSpacedCodeRefusal.arg(path));
+        QCOMPARE(EditorHarness::readFile(path), before);
+        QVERIFY(h.controller->isModified());
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+
+        // Save As RASP: nothing is written and the file keeps its name.
+        h.dialogs.clear();
+        h.dialogs.answerFile(h.files + QStringLiteral("copy"), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(!h.controller->FileSaveAs());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("warning"));
+        QCOMPARE(h.dialogs.last().text, kSpacedCodeRefusal.arg(h.files + QStringLiteral("copy.eng")));
+        QVERIFY(!QFileInfo::exists(h.files + QStringLiteral("copy.eng")));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QVERIFY(h.controller->isModified());
+
+        // Yes to the unsaved-changes question with a refused save stops the command.
+        h.dialogs.clear();
+        h.dialogs.answerButton(QMessageBox::Yes);
+        QVERIFY(!h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("critical"));
+        QCOMPARE(h.motorRows(), 3);
+        QCOMPARE(EditorHarness::readFile(path), before);
+        QVERIFY(h.controller->isModified());
+
+        // The Vexalon format keeps it.
+        h.dialogs.clear();
+        h.dialogs.answerFile(h.files + QStringLiteral("kept"), QStringLiteral("Vexalon (*.vxe)"));
+        QVERIFY(h.controller->FileSaveAs());
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(motorsIn(h.files + QStringLiteral("kept.vxe")), 3);
     }
 
     void raspSaveWarnsAboutDataItCannotCarry_data()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 #include "CEngineDatabase.h"
@@ -170,10 +171,14 @@ private slots:
         QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B4"));
         QVERIFY(db.GetLastError().isEmpty());
 
+        // A short file of one-character lines yields no motor, yet holds something: it is no
+        // motor file, and the read says so instead of opening it as an empty one.
         CEngineDatabase shortFile;
-        QVERIFY(readText(shortFile, "\n1\n \n", QStringLiteral("short.eng")));
+        QVERIFY(!readText(shortFile, "\n1\n \n", QStringLiteral("short.eng")));
         QCOMPARE(shortFile.GetEngineCount(), 0);
-        QVERIFY(shortFile.GetLastError().isEmpty());
+        QCOMPARE(shortFile.GetLastError(), QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read "
+                                                          "from it; it is not a RASP engine file.")
+                                               .arg(path(QStringLiteral("short.eng"))));
     }
 
     void aZeroByteEndsItsLine()
@@ -216,10 +221,15 @@ private slots:
         QFETCH(QByteArray, text);
         CEngineDatabase direct;
         CEngineDatabase stream;
-        QVERIFY(readText(direct, text, QStringLiteral("direct.eng")));
-        QVERIFY(readText(stream, "\xef\xbb\xbf" + text, QStringLiteral("stream.eng")));
+        // A text whose first motor is bad reads no motor and fails, the same both ways; the
+        // messages then name their own files.
+        const bool directRead = readText(direct, text, QStringLiteral("direct.eng"));
+        const bool streamRead = readText(stream, "\xef\xbb\xbf" + text, QStringLiteral("stream.eng"));
+        QCOMPARE(directRead, streamRead);
+        QCOMPARE(directRead, direct.GetEngineCount() > 0 || text.trimmed().isEmpty());
         QCOMPARE(direct.GetEngineCount(), stream.GetEngineCount());
-        QCOMPARE(direct.GetLastError(), stream.GetLastError());
+        QCOMPARE(direct.GetLastError().replace(path(QStringLiteral("direct.eng")), QStringLiteral("FILE")),
+                 stream.GetLastError().replace(path(QStringLiteral("stream.eng")), QStringLiteral("FILE")));
         for (int i = 0; i < direct.GetEngineCount(); ++i) {
             CEngine a = motorAt(direct, i);
             CEngine b = motorAt(stream, i);
@@ -308,7 +318,8 @@ private slots:
     {
         const QByteArray longLine = "0.5 " + QByteArray(2000, '7');
         CEngineDatabase db;
-        QVERIFY(readText(db, "B4 18 70 3 0.006 0.02 E\n0.2 8\n" + longLine + "\n"));
+        // The only motor is bad: the read fails, and its message carries the reader's.
+        QVERIFY(!readText(db, "B4 18 70 3 0.006 0.02 E\n0.2 8\n" + longLine + "\n"));
         QCOMPARE(db.GetEngineCount(), 0);
         QVERIFY2(db.GetLastError().contains(QStringLiteral("Line 3 \"%1...\"\n").arg(QString::fromLatin1(longLine.left(1024)))),
                  qPrintable(db.GetLastError()));
@@ -476,20 +487,27 @@ private slots:
         c6.AddThrustData(0.85, 0, 0, 0);
         db.AddNewEngine(c6);
 
+        // A motor without points would read back as none (or take the next motor's lines for
+        // its curve): the save is refused and writes nothing.
+        db.m_DatabaseName = path(QStringLiteral("layout.eng"));
+        QVERIFY(!db.SaveAllEngines());
+        QVERIFY(!QFile::exists(db.m_DatabaseName));
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("\nEngine 1 (no code): it has no thrust curve (no points, or only the origin)\n")),
+                 qPrintable(db.GetLastError()));
+        QVERIFY(!db.GetLastError().contains(QStringLiteral("(C6)")));
+        QVERIFY(db.GetFirstEngine(empty));
+        QVERIFY(db.DeleteCurrentEngine());
+
         QCOMPARE(saveBytes(db, QStringLiteral("layout.eng")),
-                 QByteArray(";\r\n"
-                            "X? 0 0 0 0 0 MFG? \r\n"
-                            "0.0 0.0 \r\n"
-                            ";\r\n"
-                            ";Estes C6\r\n"
+                 QByteArray(";Estes C6\r\n"
                             ";second line\r\n"
                             "C6 18 70 3-5-P 0.0108 1234.57 Big_Rockets \r\n"
                             "0.1 14.261\r\n"
                             "0.85 0\r\n"
                             ";\r\n"));
         // Writing does not touch the motors in memory.
-        QCOMPARE(motorAt(db, 1).GetMfg(), QStringLiteral("Big Rockets"));
-        QCOMPARE(motorAt(db, 1).GetDelays(), (QVector<int>{3, 5, 1000}));
+        QCOMPARE(motorAt(db, 0).GetMfg(), QStringLiteral("Big Rockets"));
+        QCOMPARE(motorAt(db, 0).GetDelays(), (QVector<int>{3, 5, 1000}));
     }
 
     // Every number is written in the 'g' form with six significant digits that Qt's arg() and
@@ -517,8 +535,23 @@ private slots:
         motor.AddThrustData(1.0, 0, 0, 0);
         CEngineDatabase db;
         db.AddNewEngine(motor);
-        const QByteArray written = saveBytes(db, QStringLiteral("numbers.eng"));
         const QByteArray expected = QString("%1").arg(value, 0, 'g', 6).toLatin1();
+        if (!std::isfinite(value) || value == 0.0) {
+            // A number that is none, or a zero thrust before the end of the curve, would not
+            // read back: nothing is written. A zero still has its form as the diameter.
+            db.m_DatabaseName = path(QStringLiteral("numbers-refused.eng"));
+            QVERIFY(!db.SaveAllEngines());
+            QVERIFY(!QFile::exists(db.m_DatabaseName));
+            if (!std::isfinite(value))
+                return;
+            motor.ReplaceThrustData(1, 0.5, 1.0);
+            CEngineDatabase zero;
+            zero.AddNewEngine(motor);
+            const QByteArray written = saveBytes(zero, QStringLiteral("numbers.eng"));
+            QVERIFY2(written.contains("\r\nN1 " + expected + " 0 0 0 0 MFG? \r\n0.5 1\r\n1 0\r\n"), written.constData());
+            return;
+        }
+        const QByteArray written = saveBytes(db, QStringLiteral("numbers.eng"));
         QVERIFY2(written.contains("\r\nN1 " + expected + " 0 0 0 0 MFG? \r\n0.5 " + expected + "\r\n1 0\r\n"),
                  written.constData());
     }
@@ -678,7 +711,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         for (const QString& name : {QStringLiteral("any.eng"), QStringLiteral("any.tqm")}) {
             CEngineDatabase db;
-            QVERIFY(readText(db, bytes, name));
+            if (!readText(db, bytes, name)) {
+                // Bytes that yield no motor are no motor file, and the read says so.
+                QCOMPARE(db.GetEngineCount(), 0);
+                QVERIFY2(db.GetLastError().startsWith(QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read from it")
+                                                          .arg(path(name))),
+                         qPrintable(db.GetLastError()));
+                continue;
+            }
             const QString error = db.GetLastError();
             QVERIFY2(error.isEmpty() || error.startsWith(QStringLiteral("Error reading the engine database.\n")), qPrintable(error));
             for (const CEngine* motor : db.GetEngineList())
@@ -696,8 +736,17 @@ private slots:
         const int secondEnd = whole.indexOf("0.8 0") + 5;
         for (int cut = 0; cut <= whole.size(); ++cut) {
             CEngineDatabase db;
-            QVERIFY(readText(db, whole.left(cut), QStringLiteral("cut.eng")));
             const int expected = cut < firstEnd ? 0 : (cut < secondEnd ? 1 : 2);
+            // Up to the first letter of the first motor the text is only a comment: an empty
+            // file. A cut inside the first motor leaves text without a motor: no motor file.
+            const bool read = readText(db, whole.left(cut), QStringLiteral("cut.eng"));
+            const bool onlyComment = cut <= whole.indexOf("A8");
+            QVERIFY2(read == (expected > 0 || onlyComment), qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(db.GetLastError())));
+            if (!read) {
+                QCOMPARE(db.GetEngineCount(), 0);
+                QVERIFY(db.GetLastError().startsWith(QStringLiteral("Unable to read engine data file:\n")));
+                continue;
+            }
             QVERIFY2(db.GetEngineCount() == expected, qPrintable(QStringLiteral("cut at %1: %2 motors").arg(cut).arg(db.GetEngineCount())));
             // Only a cut inside a motor is an error; a cut between motors is a plain end, and so
             // is one after the first letter of a code, a one-character line that is skipped.
