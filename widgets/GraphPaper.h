@@ -8,6 +8,10 @@
 // graphPaperChanged(int) with a notification code; it then reads the public
 // members m_CursorPoint, m_nCursorPointIndex and m_nSelectedPointIndex.
 // Everything is drawn into an off-screen picture; painting only copies it.
+//
+// The members are grouped by job, each job's source named beside its group. The
+// virtual operations stay together in the order of their vtable slots, which is
+// part of the interface; each names its job.
 
 #include <QColor>
 #include <QList>
@@ -75,6 +79,7 @@ class GraphPaper : public QWidget
 {
     Q_OBJECT
 
+    // ---- Construction (GraphPaper.cpp) ----
 public:
     GraphPaper();
     // Designer forms build it as GraphPaper(parent); the name is not used.
@@ -84,82 +89,94 @@ public:
     GraphPaper(const GraphPaper&) = delete;
     GraphPaper& operator=(const GraphPaper&) = delete;
 
-    virtual bool Validate();
-    virtual bool TransferDataToWindow();
-    virtual bool TransferDataFromWindow();
+private:
+    using PointRef = std::shared_ptr<GPoint>;
+    using LineRef = std::shared_ptr<GLine>;
+
+    void Initialise();
+
+    // ---- The virtual operations, in the order of their vtable slots ----
+    // The owner calls them through the vtable, so their order is part of the
+    // interface and cannot follow the jobs. Each names the job whose source holds it:
+    // content GraphPaper.cpp, view GraphPaper_View.cpp, drawing GraphPaper_Drawing.cpp,
+    // editing GraphPaper_Editing.cpp, polygons GraphPaper_Polygons.cpp, undo GraphPaper_Undo.cpp.
+public:
+    virtual bool Validate(); // content
+    virtual bool TransferDataToWindow(); // content
+    virtual bool TransferDataFromWindow(); // content
 
 public slots:
-    virtual void ZoomToFit();
-    virtual void horizontalScrollChanged(int npos);
-    virtual void verticalScrollChanged(int npos);
+    virtual void ZoomToFit(); // view
+    virtual void horizontalScrollChanged(int npos); // view
+    virtual void verticalScrollChanged(int npos); // view
 
 public:
-    virtual void PopUndoList();
-    virtual void PushUndoList();
-    virtual bool DeletePoint(GPoint* p);
-    virtual bool DeleteSelectedPoint();
-    virtual void SetAutoDeletePoints(bool on);
-    virtual bool GetAutoDeletePoints();
-    virtual void SetShowEndPoints(bool on);
-    virtual bool GetShowEndPoints();
-    virtual void RegeneratePolygonLines();
-    virtual void SetClosedPolygonMode(bool on);
-    virtual bool GetClosedPolygonMode();
+    virtual void PopUndoList(); // undo
+    virtual void PushUndoList(); // undo
+    virtual bool DeletePoint(GPoint* p); // editing
+    virtual bool DeleteSelectedPoint(); // editing
+    virtual void SetAutoDeletePoints(bool on); // editing
+    virtual bool GetAutoDeletePoints(); // editing
+    virtual void SetShowEndPoints(bool on); // editing
+    virtual bool GetShowEndPoints(); // editing
+    virtual void RegeneratePolygonLines(); // polygons
+    virtual void SetClosedPolygonMode(bool on); // polygons
+    virtual bool GetClosedPolygonMode(); // polygons
     // Inserts without culling, selection or world update; returns the index.
-    virtual unsigned long AddPoint(double x, double y, bool before, unsigned long index);
-    virtual bool FindAttachedLines(GPoint* p, GLine** first, GLine** second);
-    virtual bool ChamferAtPoint(double radius, double segments);
-    virtual double WSizeY();
-    virtual double WSizeX();
-    virtual double Wy();
-    virtual double Wx();
-    virtual bool UpdateSelectedLine(LINE_UPDATE_INFO* info);
-    virtual bool ZoomOut(double f);
-    virtual bool ZoomIn(double f);
-    virtual void CalculateScrollRange();
-    virtual void SelectPoint(int index);
+    virtual unsigned long AddPoint(double x, double y, bool before, unsigned long index); // content
+    virtual bool FindAttachedLines(GPoint* p, GLine** first, GLine** second); // polygons
+    virtual bool ChamferAtPoint(double radius, double segments); // polygons
+    virtual double WSizeY(); // view
+    virtual double WSizeX(); // view
+    virtual double Wy(); // view
+    virtual double Wx(); // view
+    virtual bool UpdateSelectedLine(LINE_UPDATE_INFO* info); // editing
+    virtual bool ZoomOut(double f); // view
+    virtual bool ZoomIn(double f); // view
+    virtual void CalculateScrollRange(); // view
+    virtual void SelectPoint(int index); // editing
     // The world becomes the bounding box of the points where they are now,
     // moved through their pointers or not.
-    virtual void CalculateWorldMetrics();
-    virtual bool LineSelected();
-    virtual bool UpdateSelectedPoint(double x, double y, bool set);
-    virtual GLine* AddLine(const GPoint& a, const GPoint& b);
-    virtual bool UpdateMovedPoint(GPoint& p);
-    virtual void SetAutoMovePoint(bool on);
-    virtual void SetWorldUnits(int units);
-    virtual void SetRestoreLastSelectedPoint(bool on);
-    virtual void SetRestoreLastSelectedPoint(double x, double y);
-    virtual void PointDragMove();
-    virtual void PointDragEnd();
-    virtual void PointDragBegin();
-    virtual void SetEditMode(int mode);
-    virtual int GetEditMode();
-    virtual bool CursorOverPoint(QPoint pos);
-    virtual void SignalChanges(unsigned code);
-    virtual void DrawAPoint(GPoint* p);
-    virtual void CalculateLabelMetrics();
-    virtual void ShowGridValuesY(bool on);
-    virtual void ShowGridValuesX(bool on);
+    virtual void CalculateWorldMetrics(); // content
+    virtual bool LineSelected(); // editing
+    virtual bool UpdateSelectedPoint(double x, double y, bool set); // editing
+    virtual GLine* AddLine(const GPoint& a, const GPoint& b); // content
+    virtual bool UpdateMovedPoint(GPoint& p); // editing
+    virtual void SetAutoMovePoint(bool on); // editing
+    virtual void SetWorldUnits(int units); // drawing
+    virtual void SetRestoreLastSelectedPoint(bool on); // editing
+    virtual void SetRestoreLastSelectedPoint(double x, double y); // editing
+    virtual void PointDragMove(); // editing
+    virtual void PointDragEnd(); // editing
+    virtual void PointDragBegin(); // editing
+    virtual void SetEditMode(int mode); // editing
+    virtual int GetEditMode(); // editing
+    virtual bool CursorOverPoint(QPoint pos); // editing
+    virtual void SignalChanges(unsigned code); // editing
+    virtual void DrawAPoint(GPoint* p); // drawing
+    virtual void CalculateLabelMetrics(); // drawing
+    virtual void ShowGridValuesY(bool on); // drawing
+    virtual void ShowGridValuesX(bool on); // drawing
     // Texts are given as UTF-8; a null pointer gives an empty text.
-    virtual void SetLabelY(const char* text);
-    virtual void SetYdecimals(int decimals);
-    virtual void SetLabelX(const char* text);
-    virtual void SetXdecimals(int decimals);
-    virtual void SetTitle(const char* text);
-    virtual void RefreshGraph(bool full);
-    virtual void CalculateScreenMetrics();
-    virtual void ClearObjects();
-    virtual void DrawPoints();
-    virtual void CalculateGridMetrics();
-    virtual void DrawLabels();
-    virtual void DrawLines();
-    virtual void DrawGrid();
-    virtual void ReleaseDrawingTools();
-    virtual void AllocateDrawingTools();
-    virtual void SetSnapToGridSize(double x, double y);
-    virtual void SetGridSize(double x, double y);
-    virtual void SetUniformScale(bool on);
-    virtual void ScreenToView(GPoint& p, bool snap);
+    virtual void SetLabelY(const char* text); // drawing
+    virtual void SetYdecimals(int decimals); // drawing
+    virtual void SetLabelX(const char* text); // drawing
+    virtual void SetXdecimals(int decimals); // drawing
+    virtual void SetTitle(const char* text); // drawing
+    virtual void RefreshGraph(bool full); // drawing
+    virtual void CalculateScreenMetrics(); // drawing
+    virtual void ClearObjects(); // content
+    virtual void DrawPoints(); // drawing
+    virtual void CalculateGridMetrics(); // drawing
+    virtual void DrawLabels(); // drawing
+    virtual void DrawLines(); // drawing
+    virtual void DrawGrid(); // drawing
+    virtual void ReleaseDrawingTools(); // drawing
+    virtual void AllocateDrawingTools(); // drawing
+    virtual void SetSnapToGridSize(double x, double y); // drawing
+    virtual void SetGridSize(double x, double y); // drawing
+    virtual void SetUniformScale(bool on); // view
+    virtual void ScreenToView(GPoint& p, bool snap); // view
     // The first point in list order within 1e-6 of (x, y) in both coordinates,
     // where the points are now: FindPoint, CalculateWorldMetrics, RefreshGraph
     // and every drawing first catch up with points moved through their
@@ -167,113 +184,41 @@ public:
     // joins at the places the points held at the last of those calls or were
     // added at since: a pass over all points on each add would make building
     // a curve quadratic.
-    virtual GPoint* FindPoint(double x, double y);
-    virtual void SetCullCommonLines(bool on);
-    virtual void SetCullCommonPoints(bool on);
-    virtual void SetAutoClosePolygons(bool on);
-    virtual GLine* AddLine(double x1, double y1, double x2, double y2);
-    virtual GPoint* AddPoint(double x, double y);
-    virtual GPoint* AddPoint(const GPoint& p);
-    virtual void GenerateTestPattern();
-    virtual void SetViewAll();
-    virtual void SetGridStyle(int style);
-    virtual void SetGridColor(QColor color);
-    virtual void SetBackgroundColor(QColor color);
-    virtual void Draw();
-    virtual void DrawLine(GLine* line);
-    virtual void ViewToScreen(GPoint& p);
-    virtual void SetSnapToGridSize(double step);
-    virtual void SetGridSize(double step);
-    virtual bool SnapToGridOn();
-    virtual void EnableSnapToGrid(bool on);
-    virtual bool GridVisible();
-    virtual void ShowGrid(bool on);
-    virtual void SetView(double x, double y, double w, double h);
-    virtual void SetWorld(double x, double y, double w, double h);
-    virtual void SetStyle(const GraphPaperStyle& style);
-    virtual void CreateSample();
-    virtual void CalculateViewScale();
+    virtual GPoint* FindPoint(double x, double y); // content
+    virtual void SetCullCommonLines(bool on); // content
+    virtual void SetCullCommonPoints(bool on); // content
+    virtual void SetAutoClosePolygons(bool on); // polygons
+    virtual GLine* AddLine(double x1, double y1, double x2, double y2); // content
+    virtual GPoint* AddPoint(double x, double y); // content
+    virtual GPoint* AddPoint(const GPoint& p); // content
+    virtual void GenerateTestPattern(); // content
+    virtual void SetViewAll(); // view
+    virtual void SetGridStyle(int style); // drawing
+    virtual void SetGridColor(QColor color); // drawing
+    virtual void SetBackgroundColor(QColor color); // drawing
+    virtual void Draw(); // drawing
+    virtual void DrawLine(GLine* line); // drawing
+    virtual void ViewToScreen(GPoint& p); // view
+    virtual void SetSnapToGridSize(double step); // drawing
+    virtual void SetGridSize(double step); // drawing
+    virtual bool SnapToGridOn(); // drawing
+    virtual void EnableSnapToGrid(bool on); // drawing
+    virtual bool GridVisible(); // drawing
+    virtual void ShowGrid(bool on); // drawing
+    virtual void SetView(double x, double y, double w, double h); // view
+    virtual void SetWorld(double x, double y, double w, double h); // view
+    virtual void SetStyle(const GraphPaperStyle& style); // drawing
+    virtual void CreateSample(); // content
+    virtual void CalculateViewScale(); // view
 
-    void CenterView(double& x, double& y, double w, double h);
-    // The view origin for a view of w by h that keeps the world point under the mouse in place.
-    void CenterViewOnMouse(double& x, double& y, double w, double h);
-    void attachScrollBars(QScrollBar* horizontal, QScrollBar* vertical);
-
-    // Read access for owners and tests.
+    // ---- Content: points, lines, the position index and the bounding box (GraphPaper.cpp) ----
+public:
     int GetPointCount() const { return m_Points.size(); }
     const GPoint* GetPoint(int index) const;
     int GetLineCount() const { return m_Lines.size(); }
     const GLine* GetLine(int index) const;
-    const GPoint* GetSelectedPoint() const { return m_pSelectedPoint.get(); }
-    const GLine* GetSelectedLine() const { return m_pSelectedLine.get(); }
-    int GetUndoCount() { return m_UndoStack.GetCount(); }
-    double Vx() const { return m_ViewX; }
-    double Vy() const { return m_ViewY; }
-    double VSizeX() const { return m_ViewW; }
-    double VSizeY() const { return m_ViewH; }
-    double GetZoomLevel() const { return m_ZoomLevel; }
-    double GetScaleX() const { return m_ScaleX; }
-    double GetScaleY() const { return m_ScaleY; }
-    // Left, top, right and bottom, edges included.
-    QRect GetDrawingArea() const { return QRect(QPoint(m_nLeft, m_nTop), QPoint(m_nRight, m_nBottom)); }
-    const QPixmap& GetPicture() const { return m_Picture; }
-    QString GetTitle() const { return m_Title; }
-    QString GetLabelX() const { return m_LabelX; }
-    QString GetLabelY() const { return m_LabelY; }
-    bool IsDragging() const { return m_bDragging; }
-    double GetGridSizeX() const { return m_GridX; }
-    double GetGridSizeY() const { return m_GridY; }
-    int GetXdecimals() const { return m_nXdecimals; }
-    int GetYdecimals() const { return m_nYdecimals; }
-    bool GridValuesXShown() const { return m_bShowXNumbers; }
-    bool GridValuesYShown() const { return m_bShowYNumbers; }
-
-    GPoint m_CursorPoint;
-    int m_nCursorPointIndex;
-    int m_nSelectedPointIndex;
-    GraphPaperStyle m_Style;
-
-signals:
-    void graphPaperChanged(int nNotificationCode);
-    void cursorMoved(double x, double y);
-    void leftClick(int button, double x, double y);
-    void pointMoved(int ndx);
-    void pointDeleted();
-    void pointDeleteRequest(int ndx);
-    void chamferDone();
-    void undo();
-    void pointSelected(int ndx);
-
-public slots:
-    void autoZoomOut();
-    void toggleShowGrid();
-    void toggleShowGridLabels();
-    void toggleShowEndPoints();
-    void toggleSnapToGrid();
-    void undoLastChange();
-    void zoomInDefault();
-    void zoomOutDefault();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using PointRef = std::shared_ptr<GPoint>;
-    using LineRef = std::shared_ptr<GLine>;
-
-    void Initialise();
-    // Takes the zoom level and sets the view for it, centred on the world or on the mouse.
-    bool ApplyZoomLevel(double level);
     int IndexOfPoint(const GPoint* p) const;
     PointRef RefOfPoint(const GPoint* p) const;
     void AppendPoint(const PointRef& p);
@@ -286,33 +231,80 @@ private:
     void UpdatePointCache(bool checkMoves);
     void RebuildPointCache();
     void ExtendBox(const GPoint& p, bool first);
-    void SelectFromCursor();
-    void SignalPointSelection();
-    void SelectPressedPoint();
-    void PressOnPoint(Qt::KeyboardModifiers modifiers);
-    void PressOnEmptyPaper(Qt::KeyboardModifiers modifiers);
-    void SingleClickTimeout();
-    bool InsideDrawingArea(QPoint pos) const;
-    int ToPixel(double v) const;
-    void DrawYNumbers(int textHeight);
-    void DrawXNumbers(int textHeight);
-    void ForgetSelection();
-    void UsePen(const QPen& pen);
-    void ClipToDrawingArea(bool on);
 
-    // World and view.
+    QVector<PointRef> m_Points;
+    QVector<LineRef> m_Lines;
+    GPointIndex m_PointIndex;
+    QVector<GPoint*> m_FoundPoints;
+    bool m_bPointCacheCurrent;
+    // Nonzero while AddPoint runs: see FindPoint.
+    int m_nAddingPoints;
+    double m_BoxMinX, m_BoxMinY, m_BoxMaxX, m_BoxMaxY;
+    bool m_bCullCommonPoints;
+    bool m_bCullCommonLines;
+
+    // ---- World, view, scale, zoom and scroll (GraphPaper_View.cpp) ----
+public:
+    void CenterView(double& x, double& y, double w, double h);
+    // The view origin for a view of w by h that keeps the world point under the mouse in place.
+    void CenterViewOnMouse(double& x, double& y, double w, double h);
+    void attachScrollBars(QScrollBar* horizontal, QScrollBar* vertical);
+
+    double Vx() const { return m_ViewX; }
+    double Vy() const { return m_ViewY; }
+    double VSizeX() const { return m_ViewW; }
+    double VSizeY() const { return m_ViewH; }
+    double GetZoomLevel() const { return m_ZoomLevel; }
+    double GetScaleX() const { return m_ScaleX; }
+    double GetScaleY() const { return m_ScaleY; }
+
+private:
+    // Takes the zoom level and sets the view for it, centred on the world or on the mouse.
+    bool ApplyZoomLevel(double level);
+    int ToPixel(double v) const;
+
     double m_WorldX, m_WorldY, m_WorldW, m_WorldH;
     double m_ViewX, m_ViewY, m_ViewW, m_ViewH;
     double m_ZoomLevel;
     double m_ZoomInFactor;
     double m_ZoomOutFactor;
-
-    // Drawing area and scale.
+    bool m_bZoomAtMouse;
+    // The drawing area (measured with the label metrics) and the scale.
     int m_nLeft, m_nTop, m_nRight, m_nBottom;
     double m_ScaleX, m_ScaleY;
     bool m_bUniformScale;
+    QScrollBar* m_pHorizontalScroll;
+    QScrollBar* m_pVerticalScroll;
 
-    // Grid and texts.
+    // ---- Grid, texts, metrics and drawing (GraphPaper_Drawing.cpp) ----
+public:
+    // Left, top, right and bottom, edges included.
+    QRect GetDrawingArea() const { return QRect(QPoint(m_nLeft, m_nTop), QPoint(m_nRight, m_nBottom)); }
+    const QPixmap& GetPicture() const { return m_Picture; }
+    QString GetTitle() const { return m_Title; }
+    QString GetLabelX() const { return m_LabelX; }
+    QString GetLabelY() const { return m_LabelY; }
+    double GetGridSizeX() const { return m_GridX; }
+    double GetGridSizeY() const { return m_GridY; }
+    int GetXdecimals() const { return m_nXdecimals; }
+    int GetYdecimals() const { return m_nYdecimals; }
+    bool GridValuesXShown() const { return m_bShowXNumbers; }
+    bool GridValuesYShown() const { return m_bShowYNumbers; }
+
+    GraphPaperStyle m_Style;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SelectFromCursor();
+    void SignalPointSelection();
+    void DrawYNumbers(int textHeight);
+    void DrawXNumbers(int textHeight);
+    void UsePen(const QPen& pen);
+    void ClipToDrawingArea(bool on);
+
     double m_GridX, m_GridY;
     double m_SnapX, m_SnapY;
     bool m_bShowGrid;
@@ -326,6 +318,7 @@ private:
     qint64 m_nFirstGridX, m_nLastGridX, m_nFirstGridY, m_nLastGridY;
     double m_FirstGridValueX, m_FirstGridValueY;
     qint64 m_nFirstGridIndexX, m_nFirstGridIndexY;
+    bool m_bMetricsCurrent;
 
     // Picture and drawing tools.
     QPixmap m_Picture;
@@ -335,37 +328,53 @@ private:
     const QPen* m_pCurrentPen;
     bool m_bSelectionSignalPending;
 
-    // Flags.
+    // Stored for owners; drawing takes its colours from m_Style.
+    int m_nWorldUnits;
+    int m_nGridStyle;
+    QColor m_GridColor;
+    QColor m_BackgroundColor;
+
+    // ---- Editing: cursor, selection, dragging, mouse and keys, lines, deleting (GraphPaper_Editing.cpp) ----
+public:
+    const GPoint* GetSelectedPoint() const { return m_pSelectedPoint.get(); }
+    const GLine* GetSelectedLine() const { return m_pSelectedLine.get(); }
+    bool IsDragging() const { return m_bDragging; }
+
+    GPoint m_CursorPoint;
+    int m_nCursorPointIndex;
+    int m_nSelectedPointIndex;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void SelectPressedPoint();
+    void PressOnPoint(Qt::KeyboardModifiers modifiers);
+    void PressOnEmptyPaper(Qt::KeyboardModifiers modifiers);
+    void SingleClickTimeout();
+    bool InsideDrawingArea(QPoint pos) const;
+    void ForgetSelection();
+
     bool m_bAutoDelete;
     bool m_bShowEndPoints;
-    bool m_bClosedPolygonMode;
-    bool m_bZoomAtMouse;
     bool m_bAutoMove;
     int m_nEditMode;
-    bool m_bCullCommonPoints;
-    bool m_bCullCommonLines;
-    bool m_bAutoClosePolygons;
     bool m_bRestoreLastSelectedPoint;
-    bool m_bMetricsCurrent;
+    GPoint m_RestorePoint;
 
-    // Content.
-    QVector<PointRef> m_Points;
-    QVector<LineRef> m_Lines;
-    GUndoStack m_UndoStack;
-    GPointIndex m_PointIndex;
-    QVector<GPoint*> m_FoundPoints;
-    bool m_bPointCacheCurrent;
-    // Nonzero while AddPoint runs: see FindPoint.
-    int m_nAddingPoints;
-    double m_BoxMinX, m_BoxMinY, m_BoxMaxX, m_BoxMaxY;
-
-    // Cursor, selection and drag.
     bool m_bOverPoint;
     PointRef m_pCursorOverPoint;
     PointRef m_pSelectedPoint;
     GPoint m_SelectedPointCopy;
     LineRef m_pSelectedLine;
-    GPoint m_RestorePoint;
     QVector<PointRef> m_DragNeighbours;
     QPoint m_DragReference;
     QPoint m_PressPosition;
@@ -378,14 +387,40 @@ private:
     bool m_bAutoZoomLock;
     bool m_bSingleClick;
     int m_nPendingSingleClicks;
-    QScrollBar* m_pHorizontalScroll;
-    QScrollBar* m_pVerticalScroll;
 
-    // Stored for owners; drawing takes its colours from m_Style.
-    int m_nWorldUnits;
-    int m_nGridStyle;
-    QColor m_GridColor;
-    QColor m_BackgroundColor;
+    // ---- Closed polygons and chamfers (GraphPaper_Polygons.cpp) ----
+private:
+    bool m_bClosedPolygonMode;
+    bool m_bAutoClosePolygons;
+
+    // ---- Undo (GraphPaper_Undo.cpp) ----
+public:
+    int GetUndoCount() { return m_UndoStack.GetCount(); }
+
+private:
+    GUndoStack m_UndoStack;
+
+    // ---- Notifications and slots of every job ----
+signals:
+    void graphPaperChanged(int nNotificationCode);
+    void cursorMoved(double x, double y);
+    void leftClick(int button, double x, double y);
+    void pointMoved(int ndx);
+    void pointDeleted();
+    void pointDeleteRequest(int ndx);
+    void chamferDone();
+    void undo();
+    void pointSelected(int ndx);
+
+public slots:
+    void autoZoomOut(); // editing
+    void toggleShowGrid(); // drawing
+    void toggleShowGridLabels(); // drawing
+    void toggleShowEndPoints(); // drawing
+    void toggleSnapToGrid(); // drawing
+    void undoLastChange(); // undo
+    void zoomInDefault(); // view
+    void zoomOutDefault(); // view
 };
 
 #endif // GRAPHPAPER_H
