@@ -311,6 +311,12 @@ private:
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();
+    // Puts the field's last good delays back when the typed ones hold a negative delay; true
+    // when it refused them.
+    bool refuseNegativeDelays();
+    // The graph-limits dialog; for a new motor it keeps itself open until the burn time is
+    // above zero.
+    bool runLimitsDialog(const QString& title, double& time, double& thrust, bool newMotor);
     GraphPaper* thrustGraph() const;
     void makeCurveColoursVisible();
     void readAxisSettings();
@@ -323,6 +329,8 @@ private:
     QString m_ShownDelaysText;
     // Set when the list's selection signal has shown the selected motor.
     bool m_bSelectionShown = false;
+    // Set while the graph-limits dialog asks for the range of a new motor.
+    bool m_bLimitsForNewMotor = false;
     UIDataMapBase* m_pMassUnitsBinder = nullptr;
     UIDataMapBase* m_pCGUnitsBinder = nullptr;
     // The graph-properties dialog's variables while it runs.

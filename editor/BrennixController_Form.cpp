@@ -48,6 +48,19 @@ QString delaysForStorage(QString typed)
     return typed;
 }
 
+// Whether a delays text, read part by part as the motor reads it, holds a delay below zero: no
+// motor has one, and RASP, which separates delays with "-", could not even write it.
+bool holdsNegativeDelay(const QString& stored)
+{
+    for (const QString& part : stored.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        bool ok = false;
+        const int delay = part.toInt(&ok, 10);
+        if (ok && delay < 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void* BrennixController::engineElement(const char* name) const
@@ -112,8 +125,11 @@ bool BrennixController::ConnectDataValidators()
 
     addMainBinder(new UIEditValue(nullptr, "EngineCode", ui.engCodeEdit,
         static_cast<QString*>(engineElement("code"))), "EngineCode");
-    addMainBinder(new UIEditValue(nullptr, "EngineDelays", ui.ejectionEdit, &m_DelaysText),
-        "EngineDelays");
+    auto* delays = addMainBinder(new UIEditValue(nullptr, "EngineDelays", ui.ejectionEdit,
+        &m_DelaysText), "EngineDelays");
+    // A negative delay is refused as soon as the field is left, as the number fields refuse
+    // text that is no number.
+    connect(delays, &UIDataMapBase::valueChanged, this, [this]() { refuseNegativeDelays(); });
 
     addUnitsBinder("EngingDiameter", ui.diameterLabel, ui.diameterEdit, ui.diameterUnits, "dia",
         UnitsDimension, 4000.0, &units.m_nDiameterUnits);
@@ -365,6 +381,7 @@ void BrennixController::GUI_To_Engine()
     // type (and its has-value flag), an untouched delays field its delays.
     if (m_nEngineTypeProxy != static_cast<int>(m_pCurrentEngine->GetType()))
         m_pCurrentEngine->SetType(static_cast<unsigned>(m_nEngineTypeProxy));
+    refuseNegativeDelays();
     if (m_DelaysText != m_ShownDelaysText) {
         const QString stored = delaysForStorage(m_DelaysText);
         if (stored.trimmed().isEmpty())
@@ -379,6 +396,19 @@ void BrennixController::GUI_To_Engine()
         m_pEngineDatabase->RedefineCurrentEngine(*m_pCurrentEngine);
         keepTemporaryLimitsOutOfComparison();
     }
+}
+
+bool BrennixController::refuseNegativeDelays()
+{
+    if (m_DelaysText == m_ShownDelaysText || !holdsNegativeDelay(delaysForStorage(m_DelaysText)))
+        return false;
+    // Nothing is stored; the field shows its last good delays again.
+    m_DelaysText = m_ShownDelaysText;
+    for (UIDataMapBase* binder : qAsConst(m_MainBinders)) {
+        if (binder->objectName() == QLatin1String("EngineDelays"))
+            binder->Value_to_GUI();
+    }
+    return true;
 }
 
 void BrennixController::keepTemporaryLimitsOutOfComparison()
@@ -424,8 +454,8 @@ bool BrennixController::HandleAddNewEngine()
 
     double burnTime = 0.0;
     double peakThrust = 0.0;
-    if (QueryTimeAndThrustLimits(tr("Brennix - New Engine Time and Thrust"), burnTime,
-                                 peakThrust)) {
+    if (runLimitsDialog(tr("Brennix - New Engine Time and Thrust"), burnTime, peakThrust,
+                        true)) {
         m_pCurrentEngine->Clear();
         m_DelaysText.clear();
         m_pEngineDatabase->AddNewEngine(*m_pCurrentEngine);

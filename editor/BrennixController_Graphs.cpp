@@ -25,6 +25,7 @@
 
 #include <QtGlobal>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -291,15 +292,19 @@ bool BrennixController::AddNewThrustData(double time, double thrust, double mass
 {
     if (!m_pCurrentEngine)
         return false;
+    // No motor has a point before its start, a negative thrust or a value that is no finite
+    // number, not even as the first point of an empty curve.
+    const bool possible = std::isfinite(time) && std::isfinite(thrust) && std::isfinite(mass)
+        && std::isfinite(cg) && time >= 0.0 && thrust >= 0.0;
     const double burnTime = m_pCurrentEngine->GetTimeToBurnout();
-    if (m_pCurrentEngine->GetData().isEmpty()) {
+    if (possible && m_pCurrentEngine->GetData().isEmpty()) {
         GUI_To_Engine();
         const bool added = m_pCurrentEngine->InitThrustData(time, thrust,
             burnTime > 0.0 ? burnTime : m_pCurrentEngine->GetTempBurnTime());
         Engine_To_GUI();
         return added;
     }
-    if (time <= 0.0 || thrust < 0.0) {
+    if (!possible || time <= 0.0) {
         DialogSeam::information(m_pThrustDataDialog, tr("Invalid data - Brennix"),
             tr("The time value must be greater than zero and the thrust value must not be "
                "negative."));
@@ -476,6 +481,12 @@ void BrennixController::TrackFrameSize(QSize size)
 bool BrennixController::QueryTimeAndThrustLimits(const QString& title, double& time,
                                                  double& thrust)
 {
+    return runLimitsDialog(title, time, thrust, false);
+}
+
+bool BrennixController::runLimitsDialog(const QString& title, double& time, double& thrust,
+                                        bool newMotor)
+{
     auto* dialog = new NewGraphLimitsDialog(m_pMainWindow, "GraphLimits", true);
     dialog->setObjectName(QStringLiteral("GraphLimits"));
     Ui::NewGraphLimitsDialog_gui& ui = dialog->ui;
@@ -494,7 +505,9 @@ bool BrennixController::QueryTimeAndThrustLimits(const QString& title, double& t
     m_pLimitsTimeBinder->Value_to_GUI();
     m_pLimitsThrustBinder->Value_to_GUI();
 
+    m_bLimitsForNewMotor = newMotor;
     const int result = DialogSeam::current().exec(dialog);
+    m_bLimitsForNewMotor = false;
 
     delete m_pLimitsTimeBinder;
     m_pLimitsTimeBinder = nullptr;
@@ -510,6 +523,14 @@ void BrennixController::acceptNewGraphLimits()
         m_pLimitsTimeBinder->GUI_to_Value();
     if (m_pLimitsThrustBinder)
         m_pLimitsThrustBinder->GUI_to_Value();
+    // A new motor ends at its burn time: at 0 or before, its two points would both lie at 0 s,
+    // a curve no motor file can hold. The graph limits alone may be 0 (the curve's own range).
+    if (m_bLimitsForNewMotor && m_pLimitsTimeBinder && !(m_pLimitsTimeBinder->GetDouble() > 0.0)) {
+        QWidget* edit = m_pLimitsTimeBinder->focusWidget();
+        DialogSeam::warning(edit ? edit->window() : nullptr, tr("Brennix"),
+                            tr("The burn time of a new engine must be greater than zero."));
+        return; // the dialog stays open for a correction
+    }
     emit closeNewGraphLimitsDialog();
 }
 

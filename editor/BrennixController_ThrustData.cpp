@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include <cmath>
+
 namespace {
 
 enum ThrustDataColumn { TimeColumn = 0, ThrustColumn = 1, MassColumn = 2, CGColumn = 3, ColumnCount = 4 };
@@ -37,15 +39,39 @@ bool userEdited(const QTableWidgetItem* item)
     return item->text() != item->data(ShownTextRole).toString();
 }
 
-// Reads an entry-row cell: false when the cell is empty or holds no number.
-bool entryValue(const QTableWidget* table, int column, double& value)
+// The units a column is shown in: force, mass and length unit codes.
+struct ColumnUnits
+{
+    int thrust;
+    int mass;
+    int cg;
+};
+
+// A value of a column, in the column's unit, converted into the motor's storage unit.
+double storedValue(int column, double shown, const ColumnUnits& units)
+{
+    switch (column) {
+    case ThrustColumn:
+        return ConvertForce(shown, units.thrust, 0, -1);
+    case MassColumn:
+        return ConvertMass(shown, units.mass, 2, -1);
+    case CGColumn:
+        return ConvertDim(shown, units.cg, 1, -1);
+    default:
+        return shown;
+    }
+}
+
+// Reads an entry-row cell into the storage unit: false when the cell is empty or holds no
+// number, or none that stays finite in the storage unit.
+bool entryValue(const QTableWidget* table, int column, const ColumnUnits& units, double& value)
 {
     const QTableWidgetItem* item = table->item(0, column);
     if (!item || item->text().isEmpty())
         return false;
     bool ok = false;
-    value = item->text().toDouble(&ok);
-    return ok;
+    value = storedValue(column, item->text().toDouble(&ok), units);
+    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -147,10 +173,26 @@ void BrennixController::thrustDataValueChanged(QTableWidgetItem* current, QTable
         return;
     const int row = cell->row();
     const int column = cell->column();
-    bool ok = false;
-    const double value = cell->text().toDouble(&ok);
-    if (!ok || row < 0)
+    if (row < 0 || column < 0 || column >= ColumnCount)
         return;
+    bool ok = false;
+    const double typed = cell->text().toDouble(&ok);
+    const double value = storedValue(column, typed,
+        ColumnUnits{m_nThrustGraphUnits, m_nMassCurveUnits, m_nCGCurveUnits});
+    // Text that is no number, or no finite number once in the stored unit, is ignored; the cell
+    // shows the value it holds again.
+    if (!ok || !std::isfinite(value)) {
+        cell->setText(cell->data(ShownTextRole).toString());
+        return;
+    }
+    // No point lies before the start or pushes backwards; refused as the entry row and the
+    // graph refuse it.
+    if (value < 0.0 && (column == TimeColumn || column == ThrustColumn)) {
+        cell->setText(cell->data(ShownTextRole).toString());
+        DialogSeam::information(m_pThrustDataDialog, tr("Invalid data - Brennix"),
+                                tr("The time value and the thrust value must not be negative."));
+        return;
+    }
 
     s_bTakingOver = true;
     GUI_To_Engine();
@@ -160,13 +202,13 @@ void BrennixController::thrustDataValueChanged(QTableWidgetItem* current, QTable
         m_pCurrentEngine->ReplaceTimeData(index, value);
         break;
     case ThrustColumn:
-        m_pCurrentEngine->ReplaceThrustData(index, ConvertForce(value, m_nThrustGraphUnits, 0, -1));
+        m_pCurrentEngine->ReplaceThrustData(index, value);
         break;
     case MassColumn:
-        m_pCurrentEngine->ReplaceMassData(index, ConvertMass(value, m_nMassCurveUnits, 2, -1));
+        m_pCurrentEngine->ReplaceMassData(index, value);
         break;
     case CGColumn:
-        m_pCurrentEngine->ReplaceCGData(index, ConvertDim(value, m_nCGCurveUnits, 1, -1));
+        m_pCurrentEngine->ReplaceCGData(index, value);
         break;
     default:
         break;
@@ -185,16 +227,16 @@ void BrennixController::thrustDataAdd(int /*section*/)
     double thrust = 0.0;
     double mass = 0.0;
     double cg = 0.0;
-    const bool haveTime = entryValue(entry, TimeColumn, time);
-    const bool haveThrust = entryValue(entry, ThrustColumn, thrust);
-    const bool haveMass = entryValue(entry, MassColumn, mass);
-    const bool haveCG = entryValue(entry, CGColumn, cg);
+    const ColumnUnits units{m_nThrustGraphUnits, m_nMassCurveUnits, m_nCGCurveUnits};
+    const bool haveTime = entryValue(entry, TimeColumn, units, time);
+    const bool haveThrust = entryValue(entry, ThrustColumn, units, thrust);
+    const bool haveMass = entryValue(entry, MassColumn, units, mass);
+    const bool haveCG = entryValue(entry, CGColumn, units, cg);
 
     QString message;
     if (!haveTime || !haveThrust) {
         message = tr("You must specify at leaste Time and Thrust information. New data was not added.");
     } else {
-        thrust = ConvertForce(thrust, m_nThrustGraphUnits, 0, -1);
         const bool autoMass = m_pCurrentEngine->GetAutoCalcMass();
         const bool autoCG = m_pCurrentEngine->GetAutoCalcCG();
         if (!autoMass && !haveMass) {
@@ -202,8 +244,10 @@ void BrennixController::thrustDataAdd(int /*section*/)
         } else if (!autoCG && !haveCG) {
             message = tr("You must specify a CG value.");
         } else {
-            mass = autoMass ? 0.0 : ConvertMass(mass, m_nMassCurveUnits, 2, -1);
-            cg = autoCG ? 0.0 : ConvertDim(cg, m_nCGCurveUnits, 1, -1);
+            if (autoMass)
+                mass = 0.0;
+            if (autoCG)
+                cg = 0.0;
             AddNewThrustData(time, thrust, mass, cg);
             return;
         }

@@ -82,6 +82,7 @@ private slots:
     void limitsAreNoChangeOfTheFile();
     void limitsInPoundsForceAreStoredInNewtons();
     void cancelledLimitsChangeNothing();
+    void limitsOfZeroAreTaken();
     void escapeRejectsBothDialogs();
     void propertiesDialogShowsTheMotorsAxes();
     void zeroStepsShowAsTypedAndLetTheGraphsChoose();
@@ -179,6 +180,27 @@ void TestGraphDialogs::cancelledLimitsChangeNothing()
     editor.controller->setGraphLimits();
     QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 0.0);
     QCOMPARE(editor.ui().m_GraphPaperControl->VSizeX(), width);
+}
+
+// The graph limits only widen the thrust graph: a burn time and a peak of 0 give it back the
+// curve's own range, and are taken without a word.
+void TestGraphDialogs::limitsOfZeroAreTaken()
+{
+    EditorHarness editor;
+    openFixture(editor);
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    const double width = graph->VSizeX();
+    answerLimits(editor.dialogs, QStringLiteral("9"), QStringLiteral("90"), true);
+    editor.controller->setGraphLimits();
+    QVERIFY(graph->VSizeX() > width);
+
+    answerLimits(editor.dialogs, QStringLiteral("0"), QStringLiteral("0"), true);
+    editor.controller->setGraphLimits();
+    QCOMPARE(editor.dialogs.calls().size(), 2);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("exec")), 2);
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 0.0);
+    QCOMPARE(editor.controller->workingEngine()->GetTempPeakThrust(0), 0.0);
+    QCOMPARE(graph->VSizeX(), width);
 }
 
 void TestGraphDialogs::escapeRejectsBothDialogs()

@@ -104,6 +104,8 @@ private slots:
     void selectingWritesEditsBackFirst();
     void delaysAreStoredAndShown_data();
     void delaysAreStoredAndShown();
+    void negativeDelaysAreRefused_data();
+    void negativeDelaysAreRefused();
     void typeReachesTheMotorOnlyWhenChosen();
     void fieldsShowInTheChosenUnits();
     void codeIsShownInTheListWhileTyped();
@@ -111,6 +113,8 @@ private slots:
     void manufacturerBoxFallsBackToBuiltInNames();
     void manufacturerBoxWithoutListFileCreatesNone();
     void addedMotorKeepsItsTwoPoints();
+    void newMotorNeedsABurnTimeAboveZero_data();
+    void newMotorNeedsABurnTimeAboveZero();
     void motorAddedToAnOpenFileLeavesTheOthersAlone();
     void cancelledAddLeavesTheFormUsable();
     void deletingAsksAndMovesOn();
@@ -368,6 +372,65 @@ void TestMotorForm::delaysAreStoredAndShown()
     QCOMPARE(editor.ui().ejectionEdit->text(), shown);
 }
 
+void TestMotorForm::negativeDelaysAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("one negative delay") << "-3" << true;
+    QTest::newRow("negative among others") << "3,-2" << true;
+    QTest::newRow("negative after a blank") << "3, -5" << true;
+    QTest::newRow("negative plugged") << "-P" << true;
+    // Not negative numbers: the field takes them as it always has.
+    QTest::newRow("minus zero") << "-0" << false;
+    QTest::newRow("RASP-style pair") << "3-5" << false;
+    QTest::newRow("plain delays") << "4,6" << false;
+}
+
+// Must pass: a negative delay never reaches the motor; the field shows its last good delays
+// again, whether it was left or written back while still being edited. As with the number
+// fields, nobody is told.
+void TestMotorForm::negativeDelaysAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("negative.vxe"));
+    const QVector<int> original{ 0, 3, 5, 7 };
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
+    QLineEdit* field = editor.ui().ejectionEdit;
+    const QString shown = field->text();
+
+    // Typed and left.
+    typeInto(field, typed);
+    QCOMPARE(field->text(), refused ? shown : typed);
+    selectRow(editor, 1);
+    if (!refused) {
+        QVERIFY(storedMotor(editor, 0).GetDelays() != original);
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+        return;
+    }
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
+    QVERIFY(!editor.controller->isModified());
+
+    // Typed and written back by a change of motor before the field was left.
+    selectRow(editor, 0);
+    field->setText(typed);
+    selectRow(editor, 1);
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
+    QVERIFY(!editor.controller->isModified());
+    selectRow(editor, 0);
+    QCOMPARE(field->text(), shown);
+
+    // A good text typed after a refused one is taken.
+    typeInto(field, typed);
+    typeInto(field, QStringLiteral("4,6"));
+    selectRow(editor, 1);
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 4, 6 }));
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
 void TestMotorForm::typeReachesTheMotorOnlyWhenChosen()
 {
     EditorHarness editor;
@@ -531,6 +594,79 @@ void TestMotorForm::addedMotorKeepsItsTwoPoints()
     const CEngine& stored = storedMotor(editor, 0);
     QCOMPARE(stored.GetData().size(), 2);
     QCOMPARE(stored.GetCode(), QStringLiteral("H99"));
+}
+
+void TestMotorForm::newMotorNeedsABurnTimeAboveZero_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("corrected"); // false: cancelled after the refusal
+
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("zero with decimals") << "0.000" << true;
+    QTest::newRow("negative") << "-1.5" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("no number") << "soon" << true;
+    QTest::newRow("nan") << "nan" << true;
+    QTest::newRow("zero, then cancelled") << "0" << false;
+}
+
+// Must pass: the new-motor dialog refuses a burn time that is not above zero with a message and
+// stays open; only a corrected burn time makes a motor, whose curve then ends at that time.
+void TestMotorForm::newMotorNeedsABurnTimeAboveZero()
+{
+    QFETCH(QString, time);
+    QFETCH(bool, corrected);
+
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("newmotor.vxe"));
+    const int rows = editor.motorRows();
+    QStringList steps;
+    editor.dialogs.answerForm([&](QDialog* dialog) {
+        auto* limits = qobject_cast<NewGraphLimitsDialog*>(dialog);
+        if (!limits)
+            return int(QDialog::Rejected);
+        QSignalSpy accepted(limits, &QDialog::accepted);
+        limits->ui.newBurnTimeEdit->setText(time);
+        limits->ui.newPeakThrustEdit->setText(QStringLiteral("40"));
+        limits->ui.okButton->click();
+        const DialogCall said = editor.dialogs.last();
+        if (said.kind == QStringLiteral("warning") && said.parent.data() == limits)
+            steps << QStringLiteral("warned over the dialog");
+        if (accepted.count() == 0 && limits->result() != QDialog::Accepted)
+            steps << QStringLiteral("kept open");
+        if (!corrected) {
+            limits->ui.cancelButtom->click();
+            return limits->result();
+        }
+        limits->ui.newBurnTimeEdit->setText(QStringLiteral("2.5"));
+        limits->ui.okButton->click();
+        if (accepted.count() == 1)
+            steps << QStringLiteral("accepted");
+        return limits->result();
+    });
+    editor.dialogs.answerButton(QMessageBox::Ok);
+    QVERIFY(editor.controller->HandleAddNewEngine());
+
+    QCOMPARE(editor.dialogs.count(QStringLiteral("warning")), 1);
+    const DialogCall warning = editor.dialogs.calls().at(1);
+    QCOMPARE(warning.kind, QStringLiteral("warning"));
+    QCOMPARE(warning.title, QStringLiteral("Brennix"));
+    QCOMPARE(warning.text, QStringLiteral("The burn time of a new engine must be greater than zero."));
+    QCOMPARE(editor.dialogs.pending(), 0);
+
+    QStringList expected{ QStringLiteral("warned over the dialog"), QStringLiteral("kept open") };
+    if (!corrected) {
+        QCOMPARE(steps, expected);
+        QCOMPARE(editor.motorRows(), rows);
+        return;
+    }
+    QCOMPARE(steps, expected << QStringLiteral("accepted"));
+    QCOMPARE(editor.motorRows(), rows + 1);
+    const CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetData().size(), 2);
+    QCOMPARE(motor->GetData().at(0)->GetTime(), 0.0);
+    QCOMPARE(motor->GetData().at(1)->GetTime(), 2.5);
+    QCOMPARE(motor->GetTempBurnTime(), 2.5);
 }
 
 void TestMotorForm::motorAddedToAnOpenFileLeavesTheOthersAlone()

@@ -9,13 +9,16 @@
 #include "ZelConfigFile.h"
 #include "unitslib.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,6 +86,38 @@ void editCell(QTableWidget* table, int row, int column, const QString& text, int
     table->setCurrentCell(nextRow, nextColumn);
 }
 
+// The user opens the cell's editor, types the text, confirms it with Return and moves on.
+void typeIntoCell(QTableWidget* table, int row, int column, const QString& text, int nextRow, int nextColumn)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>()) {
+        if (edit->isVisible())
+            editor = edit;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the text once the event loop runs.
+    QTRY_COMPARE(table->item(row, column)->text(), text);
+    table->setCurrentCell(nextRow, nextColumn);
+}
+
+// Chooses a unit in one of the form's curve-unit boxes, as a pick from its list does.
+void chooseUnit(QComboBox* box, int unit)
+{
+    const int index = box->findData(unit);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+const QString kNegativeCell = QStringLiteral("The time value and the thrust value must not be negative.");
+const QString kInvalidPoint =
+    QStringLiteral("The time value must be greater than zero and the thrust value must not be negative.");
+
 bool modified(EditorHarness& editor)
 {
     editor.controller->GUI_To_Engine();
@@ -107,8 +142,14 @@ private slots:
     void editedCellIsWrittenBack_data();
     void editedCellIsWrittenBack();
     void editThatReordersThePointsRefillsTheTable();
+    void editedCellNoMotorCanHoldIsRefused_data();
+    void editedCellNoMotorCanHoldIsRefused();
     void entryRow_data();
     void entryRow();
+    void entryRowRefusesValuesNoMotorCanHold_data();
+    void entryRowRefusesValuesNoMotorCanHold();
+    void addedPointNoMotorCanHoldIsRefused_data();
+    void addedPointNoMotorCanHoldIsRefused();
     void deleteSelectedPoint_data();
     void deleteSelectedPoint();
     void closingTheWindowOnlyHides();
@@ -285,6 +326,83 @@ void TestThrustData::editThatReordersThePointsRefillsTheTable()
     QCOMPARE(points(motor), before);
 }
 
+enum CellOutcome { Taken, IgnoredSilently, RefusedWithMessage };
+
+void TestThrustData::editedCellNoMotorCanHoldIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("forceUnit");
+    QTest::addColumn<int>("massUnit"); // -1: the form's unit stays
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("negative time") << 0 << "-0.2" << 0 << -1 << int(RefusedWithMessage);
+    QTest::newRow("negative thrust") << 1 << "-3" << 0 << -1 << int(RefusedWithMessage);
+    QTest::newRow("negative thrust in pounds force") << 1 << "-1" << 1 << -1 << int(RefusedWithMessage);
+    QTest::newRow("time that is no number") << 0 << "nan" << 0 << -1 << int(IgnoredSilently);
+    QTest::newRow("time beyond every double") << 0 << "1e309" << 0 << -1 << int(IgnoredSilently);
+    QTest::newRow("infinite thrust") << 1 << "inf" << 0 << -1 << int(IgnoredSilently);
+    QTest::newRow("thrust overflowing in pounds force") << 1 << "1e308" << 1 << -1 << int(IgnoredSilently);
+    QTest::newRow("mass overflowing in ounces") << 2 << "1e308" << 0 << 0 << int(IgnoredSilently);
+    QTest::newRow("cg of minus infinity") << 3 << "-inf" << 0 << -1 << int(IgnoredSilently);
+    QTest::newRow("thrust of zero is taken") << 1 << "0" << 0 << -1 << int(Taken);
+}
+
+// Must pass: a cell edited to a value no motor can have stores nothing and shows its last good
+// value again; a negative time or thrust is refused with the same box as the entry row's.
+void TestThrustData::editedCellNoMotorCanHoldIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, forceUnit);
+    QFETCH(int, massUnit);
+    QFETCH(int, outcome);
+
+    EditorHarness editor;
+    openMotor(editor);
+    editor.controller->graphUnitsChanged(forceUnit);
+    if (massUnit >= 0)
+        chooseUnit(editor.ui().massUnits, massUnit);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+    QTableWidget* table = dialog->ui.m_DataList;
+    const int row = 2;
+    const QString shown = table->item(row, column)->text();
+
+    typeIntoCell(table, row, column, text, 0, 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (outcome == Taken) {
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+        QCOMPARE(motor.GetData().at(row)->GetThrust(0), 0.0);
+        return;
+    }
+    QCOMPARE(points(motor), before);
+    QCOMPARE(table->item(row, column)->text(), shown);
+    QVERIFY(motor.GetAutoCalcMass());
+    QVERIFY(!modified(editor));
+    if (outcome == IgnoredSilently) {
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+    } else {
+        QCOMPARE(editor.dialogs.calls().size(), 1);
+        const DialogCall call = editor.dialogs.last();
+        QCOMPARE(call.kind, QStringLiteral("information"));
+        QCOMPARE(call.parent.data(), dialog);
+        QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+        QCOMPARE(call.text, kNegativeCell);
+    }
+
+    // Moving on afterwards takes nothing more; a good value is still taken.
+    table->setCurrentCell(row, column);
+    table->setCurrentCell(1, 1);
+    QCOMPARE(points(motor), before);
+    typeIntoCell(table, row, 0, QStringLiteral("0.65"), 0, 0);
+    QCOMPARE(motor.GetData().at(row)->GetTime(), 0.65);
+}
+
 void TestThrustData::entryRow_data()
 {
     QTest::addColumn<bool>("autoMass");
@@ -366,6 +484,100 @@ void TestThrustData::entryRow()
         // What the user typed stays for a correction.
         QCOMPARE(entry->item(0, 0)->text(), cells.at(0));
     }
+}
+
+void TestThrustData::entryRowRefusesValuesNoMotorCanHold_data()
+{
+    QTest::addColumn<int>("forceUnit");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    const QString missing =
+        QStringLiteral("You must specify at leaste Time and Thrust information. New data was not added.");
+    QTest::newRow("negative time") << 0 << QStringList{"-0.2", "4", "", ""} << "information" << kInvalidPoint;
+    QTest::newRow("negative thrust") << 0 << QStringList{"0.65", "-4", "", ""} << "information" << kInvalidPoint;
+    QTest::newRow("time that is no number") << 0 << QStringList{"nan", "4", "", ""} << "critical" << missing;
+    QTest::newRow("infinite thrust") << 0 << QStringList{"0.65", "inf", "", ""} << "critical" << missing;
+    QTest::newRow("thrust overflowing in pounds force")
+        << 1 << QStringList{"0.65", "1e308", "", ""} << "critical" << missing;
+}
+
+void TestThrustData::entryRowRefusesValuesNoMotorCanHold()
+{
+    QFETCH(int, forceUnit);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    EditorHarness editor;
+    openMotor(editor);
+    editor.controller->graphUnitsChanged(forceUnit);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const QVector<Point> before = points(motor);
+
+    QTableWidget* entry = dialog->ui.m_AddDataList;
+    for (int c = 0; c < 4; ++c)
+        entry->item(0, c)->setText(cells.at(c));
+    QHeaderView* header = entry->verticalHeader();
+    const QPoint title(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+
+    QCOMPARE(points(motor), before);
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QCOMPARE(editor.dialogs.last().kind, kind);
+    QCOMPARE(editor.dialogs.last().text, message);
+    QVERIFY(!modified(editor));
+}
+
+void TestThrustData::addedPointNoMotorCanHoldIsRefused_data()
+{
+    QTest::addColumn<bool>("emptyCurve");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("thrust");
+    QTest::addColumn<bool>("added");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("negative time") << false << -0.5 << 4.0 << false;
+    QTest::newRow("negative thrust") << false << 0.5 << -1.0 << false;
+    QTest::newRow("infinite time") << false << inf << 4.0 << false;
+    QTest::newRow("thrust that is no number") << false << 0.5 << nan << false;
+    QTest::newRow("good point") << false << 0.65 << 4.0 << true;
+    // The first point of an empty curve makes the whole curve: it is checked the same way.
+    QTest::newRow("empty curve, negative time") << true << -0.5 << 4.0 << false;
+    QTest::newRow("empty curve, negative thrust") << true << 0.5 << -4.0 << false;
+    QTest::newRow("empty curve, infinite thrust") << true << 0.5 << inf << false;
+    QTest::newRow("empty curve, good point") << true << 0.5 << 4.0 << true;
+}
+
+void TestThrustData::addedPointNoMotorCanHoldIsRefused()
+{
+    QFETCH(bool, emptyCurve);
+    QFETCH(double, time);
+    QFETCH(double, thrust);
+    QFETCH(bool, added);
+
+    EditorHarness editor;
+    openMotor(editor);
+    CEngine& motor = *editor.controller->workingEngine();
+    if (emptyCurve)
+        motor.ClearThrustData();
+    const QVector<Point> before = points(motor);
+
+    QCOMPARE(editor.controller->AddNewThrustData(time, thrust, 0.0, 0.0), added);
+    if (added) {
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+        QCOMPARE(motor.GetData().size(), emptyCurve ? 3 : before.size() + 1);
+        return;
+    }
+    QCOMPARE(points(motor), before);
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QCOMPARE(editor.dialogs.last().kind, QStringLiteral("information"));
+    QCOMPARE(editor.dialogs.last().title, QStringLiteral("Invalid data - Brennix"));
+    QCOMPARE(editor.dialogs.last().text, kInvalidPoint);
 }
 
 void TestThrustData::deleteSelectedPoint_data()
