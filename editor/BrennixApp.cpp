@@ -5,6 +5,7 @@
 #include "DialogSeam.h"
 #include "MainScreen.h"
 #include "ProductVersionInfo.h"
+#include "ScreenFit.h"
 
 #include <QFileOpenEvent>
 #include <QSplitter>
@@ -54,8 +55,13 @@ void BrennixApp::showMainWindow(BrennixController& controller, BrennixApp* appli
             window.ui.horzSplitter->setSizes({controller.topPanelSize(),
                                               controller.bottomPanelSize()});
     }
+    // A geometry stored on a larger monitor, or a form taller than a small screen, would leave
+    // part of the window out of reach.
+    FitToScreen(&window);
     window.show();
     controller.ConnectApplication(application, &window);
+    // Filling the form's lists may have made the window's minimum, and so the window, wider.
+    FitToScreen(&window);
 }
 
 bool BrennixApp::openArgumentFile(BrennixController& controller, int argc, char** argv)

@@ -28,8 +28,8 @@ public:
     // Shows the record database's message boxes through the dialog seam, with the same kind,
     // title and text as its own boxes, so that one seam answers every question of the program.
     static void routeRecordDatabaseMessages();
-    // Applies the stored window geometry and splitter sizes, shows the window and connects the
-    // controller to it and to the application.
+    // Applies the stored window geometry and splitter sizes, fits the window to its screen, shows
+    // it and connects the controller to it and to the application.
     static void showMainWindow(BrennixController& controller, BrennixApp* application,
                                MainScreen& window);
     // Lists the arguments in the log and opens argument 1 when it names a motor file.

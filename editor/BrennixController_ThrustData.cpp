@@ -7,6 +7,7 @@
 #include "CEngine.h"
 #include "CEngineDataPoint.h"
 #include "DialogSeam.h"
+#include "ScreenFit.h"
 #include "ThrustDataDialog.h"
 #include "UIDataMapBase.h"
 #include "unitslib.h"
@@ -90,6 +91,7 @@ bool BrennixController::ShowThrustData()
         m_pThrustDataDialog->move(m_ThrustDataDialogPos);
         m_pThrustDataDialog->resize(m_ThrustDataDialogSize);
     }
+    FitToScreen(m_pThrustDataDialog);
     m_pThrustDataDialog->show();
 
     Ui::ThrustDataDialog_gui& ui = m_pThrustDataDialog->ui;

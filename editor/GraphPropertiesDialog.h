@@ -2,7 +2,8 @@
 #define GRAPHPROPERTIESDIALOG_H
 
 // Edits the grid steps, divisions and units of the four curve axes and the colours and label font
-// of the graphs, with a sample graph that the controller draws in the style being edited.
+// of the graphs, with a sample graph that the controller draws in the style being edited. The page
+// of the four axes scrolls, so that the dialog, with its OK and Cancel buttons, fits a low screen.
 
 #include "ui_GraphPropertiesDialog.h"
 

@@ -1,5 +1,7 @@
 #include "DialogSeam.h"
 
+#include "ScreenFit.h"
+
 #include <QDialog>
 
 namespace {
@@ -110,5 +112,6 @@ QFont DialogSeam::getFont(bool* ok, const QFont& initial, QWidget* parent, const
 
 int DialogSeam::exec(QDialog* dialog)
 {
+    FitToScreen(dialog);
     return dialog->exec();
 }

@@ -66,7 +66,9 @@ public:
     virtual QFont getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title,
         QFontDialog::FontDialogOptions options = QFontDialog::FontDialogOptions());
 
-    // Runs a modal form; the result is QDialog::exec's.
+    // Runs a modal form, first fitted to the screen it opens on (a form whose size does not fit
+    // the screen is reduced and placed on it); the result is QDialog::exec's. A seam that
+    // answers in place of the user fits the form too, so that it sees what the user would.
     virtual int exec(QDialog* dialog);
 };
 

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 
 #include "CVXDatabase.h"
+#include "ScreenFit.h"
 
 #include <QDialog>
 
@@ -201,6 +202,8 @@ int ScriptedDialogs::exec(QDialog* dialog)
     DialogCall& call = record(QStringLiteral("exec"), dialog ? dialog->parentWidget() : nullptr,
                               dialog ? dialog->windowTitle() : QString(), QString());
     call.dialogClass = dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+    // The form as the program shows it: fitted to its screen first.
+    FitToScreen(dialog);
     Answer answer;
     if (!takeAnswer(answer) || !answer.form)
         return QDialog::Rejected;
