@@ -21,6 +21,7 @@ void StyledButton::setColor(const QColor& color)
 {
     m_Type = ColorEditor;
     m_Brush.setColor(color);
+    showFamilyInToolTip();
     update();
 }
 
@@ -28,6 +29,7 @@ void StyledButton::setFont(const QFont& font)
 {
     m_Font = font;
     m_Type = FontEditor;
+    showFamilyInToolTip();
     update();
 }
 
@@ -35,6 +37,7 @@ void StyledButton::setSvgColor(const ZelColor& color)
 {
     m_SvgColor = color;
     m_Type = ZelColorEditor;
+    showFamilyInToolTip();
     update();
 }
 
@@ -42,12 +45,14 @@ void StyledButton::setSvgFont(const ZelFontSpec& font)
 {
     m_SvgFont = font;
     m_Type = ZelFontSpecEditor;
+    showFamilyInToolTip();
     update();
 }
 
 void StyledButton::setButtonType(ButtonType type)
 {
     m_Type = type;
+    showFamilyInToolTip();
     update();
 }
 
@@ -87,6 +92,41 @@ QRect StyledButton::swatchRect() const
                  QPoint(contents.right() - 3, contents.bottom() - 3));
 }
 
+QString StyledButton::familyName() const
+{
+    switch (m_Type) {
+    case FontEditor:
+        return m_Font.family();
+    case ZelFontSpecEditor:
+        return m_SvgFont.m_Family;
+    default:
+        return QString();
+    }
+}
+
+// Measured in the button's own font (QWidget::font(), not the edited one), in which
+// the name is written. Worked out at every paint, so a resize shows more or less of it.
+QString StyledButton::shownText() const
+{
+    const QString name = familyName();
+    if (name.isEmpty())
+        return name;
+    return fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, swatchRect().width()));
+}
+
+void StyledButton::showFamilyInToolTip()
+{
+    const QString name = familyName();
+    if (!name.isEmpty()) {
+        setToolTip(name);
+        m_FamilyToolTip = name;
+    } else if (!m_FamilyToolTip.isEmpty()) {
+        if (toolTip() == m_FamilyToolTip)
+            setToolTip(QString());
+        m_FamilyToolTip.clear();
+    }
+}
+
 void StyledButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
@@ -112,10 +152,8 @@ void StyledButton::paintEvent(QPaintEvent* event)
         painter.drawRects(&swatch, 1);
         break;
     case FontEditor:
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1").arg(m_Font.family()));
-        break;
     case ZelFontSpecEditor:
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1").arg(m_SvgFont.m_Family));
+        painter.drawText(swatch, Qt::AlignCenter, shownText());
         break;
     }
 }
@@ -168,6 +206,7 @@ void StyledButton::editFont(const QFont& start, bool svg)
         m_SvgFont = chosen;
     else
         m_Font = chosen;
+    showFamilyInToolTip();
     update();
     emit changed();
 }

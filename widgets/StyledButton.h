@@ -4,6 +4,8 @@
 // A push button that shows a sample of what it edits (a colour swatch, a font
 // family name or a brushed area) and, when clicked, opens the matching editor
 // through the dialog seam. It emits changed() after the user accepted a value.
+// A family name too long for the button is cut at its end ("DejaVu Sa..."), and
+// the whole name is the button's tooltip.
 
 #include "ZelColor.h"
 #include "ZelFontSpec.h"
@@ -54,6 +56,9 @@ public:
     QBrush brush() const { return m_Brush; }
     QPixmap pixmap() const { return QPixmap(); }
     QString pixmapFileName() const { return m_PixmapFileName; }
+    // The text the button writes: a font editor's family name, elided at its end
+    // when it is wider than the button's inside; empty for the other kinds.
+    QString shownText() const;
 
     // Asks for a picture file; true when one was chosen.
     bool openPixmap();
@@ -70,6 +75,8 @@ protected:
 
 private:
     QRect swatchRect() const;
+    QString familyName() const;
+    void showFamilyInToolTip();
     void editColor(QColor start, bool svg);
     void editFont(const QFont& start, bool svg);
     QFont svgFontOnThisDevice() const;
@@ -80,6 +87,8 @@ private:
     QFont m_Font;
     ZelColor m_SvgColor;
     ZelFontSpec m_SvgFont;
+    // The tooltip the button gave itself, so that a change of kind removes only that one.
+    QString m_FamilyToolTip;
 };
 
 #endif // STYLEDBUTTON_H

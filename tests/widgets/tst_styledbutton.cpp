@@ -30,6 +30,10 @@ private slots:
     void swatchIsPaintedInTheValueColour_data();
     void swatchIsPaintedInTheValueColour();
     void fontButtonShowsTheFamilyName();
+    void familyNameIsWholeOrElidedAtItsEnd_data();
+    void familyNameIsWholeOrElidedAtItsEnd();
+    void familyNameIsWrittenInsideTheButton();
+    void familyToolTipGoesWithTheFontKind();
     void openPixmapAsksForAnImageFile();
     void brushIsAPropertyAndTheKindsAreKnownToTheMetaObject();
 };
@@ -44,6 +48,29 @@ QColor swatchCentre(StyledButton& button)
     const QImage image = button.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(QPoint(int(contents.center().x() * ratio), int(contents.center().y() * ratio)));
+}
+
+const QString kLongFamily = QStringLiteral("DejaVu Sans Condensed");
+
+// A font button of the given kind showing kLongFamily.
+void showLongFamily(StyledButton& button, bool svg)
+{
+    if (svg) {
+        ZelFontSpec spec;
+        spec.m_Family = kLongFamily;
+        button.setSvgFont(spec);
+    } else {
+        button.setFont(QFont(kLongFamily, 12));
+    }
+}
+
+// The width available to the text: the button's inside less the swatch's inset.
+int textWidth(const StyledButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return contents.width() - 5;
 }
 
 } // namespace
@@ -310,6 +337,97 @@ void tst_StyledButton::fontButtonShowsTheFamilyName()
     plain.setFont(QFont(QString(), 12));
     // A family name leaves ink where the nameless button has none.
     QVERIFY(named.grab().toImage() != plain.grab().toImage());
+}
+
+void tst_StyledButton::familyNameIsWholeOrElidedAtItsEnd_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("font, wide") << false << 400 << true;
+    QTest::newRow("font, narrow") << false << 90 << false;
+    QTest::newRow("font specification, wide") << true << 400 << true;
+    QTest::newRow("font specification, narrow") << true << 90 << false;
+}
+
+void tst_StyledButton::familyNameIsWholeOrElidedAtItsEnd()
+{
+    QFETCH(bool, svg);
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+
+    StyledButton button;
+    button.resize(width, 30);
+    showLongFamily(button, svg);
+    const QString shown = button.shownText();
+    QCOMPARE(button.fontMetrics().horizontalAdvance(kLongFamily) <= textWidth(button), whole);
+    if (whole) {
+        QCOMPARE(shown, kLongFamily);
+    } else {
+        // The beginning of the name, then an ellipsis, all within the button.
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(shown.size() > 1 && kLongFamily.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(button.fontMetrics().horizontalAdvance(shown) <= textWidth(button));
+    }
+    // The whole name is always at hand.
+    QCOMPARE(button.toolTip(), kLongFamily);
+
+    // A resize elides again.
+    button.resize(whole ? 90 : 400, 30);
+    QCOMPARE(button.shownText() == kLongFamily, !whole);
+}
+
+void tst_StyledButton::familyNameIsWrittenInsideTheButton()
+{
+    // The ink of the name, found against the same button without one, stays inside the button's
+    // frame: a name written across the whole button is cut at both ends.
+    StyledButton named;
+    named.resize(90, 30);
+    showLongFamily(named, false);
+    StyledButton plain;
+    plain.resize(90, 30);
+    plain.setFont(QFont(QString(), 12));
+    const QImage a = named.grab().toImage();
+    const QImage b = plain.grab().toImage();
+    QCOMPARE(a.size(), b.size());
+    const qreal ratio = a.devicePixelRatio();
+
+    QRect ink;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ink |= QRect(int(x / ratio), int(y / ratio), 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    QStyleOptionButton option;
+    option.initFrom(&named);
+    const QRect contents = named.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &named);
+    QVERIFY2(contents.contains(ink), qPrintable(QStringLiteral("ink %1..%2 in %3..%4")
+                                                    .arg(ink.left()).arg(ink.right())
+                                                    .arg(contents.left()).arg(contents.right())));
+}
+
+void tst_StyledButton::familyToolTipGoesWithTheFontKind()
+{
+    StyledButton button;
+    button.setToolTip(QStringLiteral("Pick a colour."));
+    button.setColor(Qt::red);
+    QCOMPARE(button.toolTip(), QStringLiteral("Pick a colour."));
+    QVERIFY(button.shownText().isEmpty());
+
+    button.setFont(QFont(QStringLiteral("Serif"), 12));
+    QCOMPARE(button.toolTip(), QStringLiteral("Serif"));
+    button.setColor(Qt::red);
+    QVERIFY(button.toolTip().isEmpty());
+    QVERIFY(button.shownText().isEmpty());
+
+    // A tooltip given after the family's is the caller's and stays.
+    button.setButtonType(StyledButton::FontEditor);
+    QCOMPARE(button.toolTip(), QStringLiteral("Serif"));
+    button.setToolTip(QStringLiteral("The label font."));
+    button.setButtonType(StyledButton::PixmapEditor);
+    QCOMPARE(button.toolTip(), QStringLiteral("The label font."));
 }
 
 void tst_StyledButton::openPixmapAsksForAnImageFile()
