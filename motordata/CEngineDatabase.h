@@ -304,9 +304,10 @@ public:
 private:
     bool ReadRASPFile();
     bool SaveRASPFile();
-    // Reads bytes, the text of a RASP save, back with the RASP reader and compares motor by
-    // motor with the list; each difference is one line naming the motor ("Engine 2 (C6): ...").
-    QStringList RASPReadBackDifferences(const QByteArray& bytes) const;
+    // Reads bytes, the text a RASP save wrote for the count motors from first on, back with the
+    // RASP reader and compares motor by motor; each difference is one line naming the motor
+    // ("Engine 2 (C6): ...").
+    QStringList RASPReadBackDifferences(const QByteArray& bytes, int first, int count) const;
     // The last error of a RASP save that was refused: the file, the motor lines (the first few
     // of them) and the way to keep the motors.
     QString RASPRefusal(const QStringList& motorLines) const;

@@ -113,17 +113,18 @@ bool sameToSixDigits(double written, double read)
     return std::fabs(written - read) <= 5.000001e-6 * std::fabs(written);
 }
 
-QVector<int> delaysReadBack(const QVector<int>& delays)
+bool sameDelays(const QVector<int>& written, const QVector<int>& read)
 {
     // No delay is written as "0", and every plugged delay as "P", which reads as 1000.
-    if (delays.isEmpty())
-        return QVector<int>{0};
-    QVector<int> result = delays;
-    for (int& delay : result) {
-        if (delay >= CEngine::PluggedDelay)
-            delay = CEngine::PluggedDelay;
+    if (written.isEmpty())
+        return read.size() == 1 && read.first() == 0;
+    if (read.size() != written.size())
+        return false;
+    for (int i = 0; i < written.size(); ++i) {
+        if (qMin(written.at(i), int(CEngine::PluggedDelay)) != read.at(i))
+            return false;
     }
-    return result;
+    return true;
 }
 
 QString motorLabel(int index, const QString& code)
@@ -145,10 +146,11 @@ QStringList raspDifferences(const CEngine& written, const CEngine& read)
     QString mfg = written.GetMfg();
     if (mfg.isEmpty())
         mfg = QStringLiteral("MFG?");
-    mfg.replace(QLatin1Char('_'), QLatin1Char(' '));
+    else if (mfg.contains(QLatin1Char('_')))
+        mfg.replace(QLatin1Char('_'), QLatin1Char(' '));
     if (read.GetMfg() != mfg)
         fields << CEngineDatabase::tr("manufacturer");
-    if (read.GetDelays() != delaysReadBack(written.GetDelays()))
+    if (!sameDelays(written.GetDelays(), read.GetDelays()))
         fields << CEngineDatabase::tr("delays");
     if (!sameToSixDigits(written.GetDiameter(DIM_MILLIMETERS), read.GetDiameter(DIM_MILLIMETERS)))
         fields << CEngineDatabase::tr("diameter");
@@ -158,7 +160,11 @@ QStringList raspDifferences(const CEngine& written, const CEngine& read)
         fields << CEngineDatabase::tr("propellant mass");
     if (!sameToSixDigits(written.GetInitMass(MASS_GRAMS), read.GetInitMass(MASS_GRAMS)))
         fields << CEngineDatabase::tr("initial mass");
-    if (read.GetComments() != raspCommentsReadBack(raspCommentLines(written.GetComments())))
+    const QString comments = written.GetComments();
+    const bool sameComments = comments.isEmpty()
+        ? read.GetComments().isEmpty()
+        : read.GetComments() == raspCommentsReadBack(raspCommentLines(comments));
+    if (!sameComments)
         fields << CEngineDatabase::tr("comments");
 
     // The reader puts the origin in front of the pairs; the writer left out a first (0, 0).
@@ -183,6 +189,8 @@ QStringList raspDifferences(const CEngine& written, const CEngine& read)
 
 // At most this many motors are named in the message of a refused save.
 const int kListedMotors = 10;
+// A RASP save writes and reads back its text in pieces of about this many bytes.
+const int kPieceSize = 1 << 20;
 
 } // namespace
 
@@ -381,34 +389,44 @@ bool CEngineDatabase::SaveRASPFile()
         return false;
     }
 
-    // The text is built whole and read back before any file is touched: what is compared is
-    // byte for byte what the temporary file receives.
-    QByteArray bytes;
-    m_pRASPOutput = &bytes;
-    bool allWritten = true;
-    for (CEngine* motor : qAsConst(m_EngineList)) {
-        if (!WriteRASPEngine(*motor)) {
-            allWritten = false;
-            break;
-        }
-    }
-    m_pRASPOutput = nullptr;
-    if (allWritten) {
-        const QStringList differences = RASPReadBackDifferences(bytes);
-        if (!differences.isEmpty()) {
-            m_LastError = RASPRefusal(differences);
-            return false;
-        }
-    }
-
+    // The text goes to the temporary file in pieces of about a megabyte, each ending after a
+    // motor, and each piece is read back before it is written: what is compared is byte for byte
+    // what the file receives, and a large file needs no second copy in memory.
     ZelSaveFile target(m_DatabaseName);
     if (!MotorFileSave::Open(target, m_DatabaseName, m_LastError))
         return false;
-    const bool written = allWritten && target.write(bytes) == bytes.size();
+    QByteArray piece;
+    piece.reserve(kPieceSize + kPieceSize / 4);
+    m_pRASPOutput = &piece;
+    bool written = true;
+    QStringList differences;
+    int first = 0;
+    for (int i = 0; i < m_EngineList.size() && written; ++i) {
+        written = WriteRASPEngine(*m_EngineList.at(i));
+        if (written && piece.size() < kPieceSize && i + 1 < m_EngineList.size())
+            continue;
+        // After a difference the rest is still read back, so that the message names every
+        // motor, but nothing more is written.
+        const QStringList found = RASPReadBackDifferences(piece, first, i + 1 - first);
+        differences << found;
+        if (differences.isEmpty())
+            written = written && target.write(piece) == piece.size();
+        piece.resize(0);
+        first = i + 1;
+    }
+    m_pRASPOutput = nullptr;
+    if (!differences.isEmpty()) {
+        target.cancelWriting();
+        m_LastError = RASPRefusal(differences);
+        return false;
+    }
     return MotorFileSave::Finish(target, written, m_DatabaseName, m_LastError);
 }
 
-QStringList CEngineDatabase::RASPReadBackDifferences(const QByteArray& bytes) const
+// Every motor's text starts on a line of its own with a comment line, and the reader starts
+// every motor afresh on a new line, so a piece of the text that ends after a motor reads as
+// those motors read within the whole text; a motor that does not end inside its piece fails.
+QStringList CEngineDatabase::RASPReadBackDifferences(const QByteArray& bytes, int first, int count) const
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -424,30 +442,32 @@ QStringList CEngineDatabase::RASPReadBackDifferences(const QByteArray& bytes) co
         return differences;
     }
     CEngine motor;
-    int count = 0;
+    int read = 0;
     while (reader.ReadNextRASPEngine(motor)) {
-        if (count < m_EngineList.size()) {
-            const CEngine& written = *m_EngineList.at(count);
+        if (read < count) {
+            const CEngine& written = *m_EngineList.at(first + read);
             const QStringList fields = raspDifferences(written, motor);
             if (!fields.isEmpty())
                 differences << tr("%1: reads back with a different %2")
-                                   .arg(motorLabel(count, written.GetCode()), fields.join(QStringLiteral(", ")));
+                                   .arg(motorLabel(first + read, written.GetCode()), fields.join(QStringLiteral(", ")));
         }
-        ++count;
+        ++read;
     }
     reader.Close();
     reader.m_pSourceDevice = nullptr;
-    if (count < m_EngineList.size()) {
+    if (read < count) {
+        const int index = first + read;
         const QString readerError = reader.m_LastError.trimmed();
         differences << (readerError.isEmpty()
-                            ? tr("%1: does not read back; the file ends before it")
-                                  .arg(motorLabel(count, m_EngineList.at(count)->GetCode()))
+                            ? tr("%1: does not read back; the text ends before it")
+                                  .arg(motorLabel(index, m_EngineList.at(index)->GetCode()))
                             : tr("%1: does not read back; the reader reports:\n%2")
-                                  .arg(motorLabel(count, m_EngineList.at(count)->GetCode()), readerError));
-    } else if (count > m_EngineList.size()) {
-        differences << tr("the file reads back as %1 engines instead of %2")
-                           .arg(count)
-                           .arg(m_EngineList.size());
+                                  .arg(motorLabel(index, m_EngineList.at(index)->GetCode()), readerError));
+    } else if (read > count) {
+        if (first == 0 && count == m_EngineList.size())
+            differences << tr("the file reads back as %1 engines instead of %2").arg(read).arg(count);
+        else
+            differences << tr("engines %1 to %2 read back as %3 engines").arg(first + 1).arg(first + count).arg(read);
     }
     return differences;
 }
@@ -467,9 +487,16 @@ QString CEngineDatabase::RASPRefusal(const QStringList& motorLines) const
 
 int CEngineDatabase::WriteRawLine(const QString& text)
 {
-    if (m_pRASPOutput)
-        m_pRASPOutput->append(text.toLatin1());
-    else if (m_pWriter)
+    if (m_pRASPOutput) {
+        // As the Latin-1 text stream would write it, a character beyond Latin-1 as "?", without
+        // a byte array of its own for every motor.
+        const int start = m_pRASPOutput->size();
+        m_pRASPOutput->resize(start + text.size());
+        char* out = m_pRASPOutput->data() + start;
+        const ushort* in = text.utf16();
+        for (int i = 0; i < text.size(); ++i)
+            out[i] = in[i] > 0xff ? '?' : static_cast<char>(in[i]);
+    } else if (m_pWriter)
         *m_pWriter << text;
     return text.size();
 }

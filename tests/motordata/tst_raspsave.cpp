@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -263,6 +264,55 @@ private slots:
         plain.m_DatabaseName = db.m_DatabaseName;
         QVERIFY2(plain.SaveAllEngines(), qPrintable(plain.GetLastError()));
         QVERIFY(readBytes(db.m_DatabaseName) != kOldFile);
+    }
+
+    // A file of several megabytes is written and read back in pieces: it saves whole, and a
+    // fault in a motor far into the file still stops the save and is named.
+    void largeFileIsReadBackWhole()
+    {
+        class FaultAt : public CEngineDatabase
+        {
+        public:
+            QString code;
+            int WriteRawLine(const QString& line) override
+            {
+                if (!code.isEmpty() && line.contains(QStringLiteral("\r\n%1 ").arg(code))) {
+                    QString changed = line;
+                    changed.replace(QStringLiteral("0.5 5\r\n"), QStringLiteral("0.5 6\r\n"));
+                    return CEngineDatabase::WriteRawLine(changed);
+                }
+                return CEngineDatabase::WriteRawLine(line);
+            }
+        };
+        FaultAt db;
+        for (int i = 0; i < 6000; ++i) {
+            CEngine motor = goodMotor(qPrintable(QStringLiteral("K%1").arg(i)));
+            QVector<QPair<double, double>> points{{0, 0}};
+            for (int k = 1; k < 40; ++k)
+                points.append({0.01 * k, k == 30 ? 5.0 : 20.0 + k * 0.37 + i * 1e-3});
+            points[30].first = 0.5;
+            points.append({0.6, 0});
+            std::sort(points.begin(), points.end());
+            setCurve(motor, points);
+            db.AddNewEngine(motor);
+        }
+        db.m_DatabaseName = path(QStringLiteral("large.eng"));
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        const QByteArray saved = readBytes(db.m_DatabaseName);
+        QVERIFY(saved.size() > 3 * (1 << 20));
+        CEngineDatabase back;
+        back.m_DatabaseName = db.m_DatabaseName;
+        QVERIFY(back.ReadCurrentFile(false));
+        QCOMPARE(back.GetEngineCount(), 6000);
+        QCOMPARE(back.GetEngineList().last()->GetCode(), QStringLiteral("K5999"));
+
+        db.code = QStringLiteral("K5000");
+        QVERIFY(!db.SaveAllEngines());
+        QCOMPARE(readBytes(db.m_DatabaseName), saved);
+        QCOMPARE(QDir(m_Dir.path()).entryList({QStringLiteral("large*")}, QDir::Files), QStringList{"large.eng"});
+        const QString error = db.GetLastError();
+        QVERIFY2(error.contains(QStringLiteral("\nEngine 5001 (K5000): reads back with a different thrust curve\n")), qPrintable(error));
+        QCOMPARE(error.count(QStringLiteral("Engine ")), 1);
     }
 
     void refusalNamesEveryMotorWithAllItsReasonsUpToTen()
