@@ -170,7 +170,9 @@ public:
     // not open is opened for reading and closed again; one that can seek is read from its start.
     bool ReadDevice(QIODevice& device, bool append);
     // Writes every motor as RASP or XML by the name's ending, replacing the file only when
-    // everything was written.
+    // everything was written. A RASP save writes nothing when a motor would not read back from
+    // the file as it is (CEngine::RASPWriteProblems, then the text read back); the last error
+    // names those motors.
     virtual bool SaveAllEngines();
 
     virtual bool IsUntitled() const;

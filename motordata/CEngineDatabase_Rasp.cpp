@@ -403,14 +403,16 @@ bool CEngineDatabase::SaveRASPFile()
     int first = 0;
     for (int i = 0; i < m_EngineList.size() && written; ++i) {
         written = WriteRASPEngine(*m_EngineList.at(i));
-        if (written && piece.size() < kPieceSize && i + 1 < m_EngineList.size())
+        if (!written)
+            break;
+        if (piece.size() < kPieceSize && i + 1 < m_EngineList.size())
             continue;
         // After a difference the rest is still read back, so that the message names every
         // motor, but nothing more is written.
         const QStringList found = RASPReadBackDifferences(piece, first, i + 1 - first);
         differences << found;
         if (differences.isEmpty())
-            written = written && target.write(piece) == piece.size();
+            written = target.write(piece) == piece.size();
         piece.resize(0);
         first = i + 1;
     }
