@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
@@ -72,6 +73,44 @@ QMargins frameMargins(QWidget* window)
     }
     return QMargins();
 }
+
+// Fits a window again once the window manager has framed it, as the fit before showing could
+// not count a frame that nobody knew yet. It acts once and goes.
+class RefitWhenFramed : public QObject
+{
+public:
+    static void watch(QWidget* window)
+    {
+        if (!window->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly))
+            new RefitWhenFramed(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool framing = event->type() == QEvent::Move || event->type() == QEvent::Resize
+            || event->type() == QEvent::Show;
+        if (watched == m_Window && framing && m_Window->isVisible()
+            && !knownFrame(m_Window).isNull()) {
+            m_Window->removeEventFilter(this);
+            deleteLater();
+            FitToScreen(m_Window);
+        }
+        return false;
+    }
+
+private:
+    explicit RefitWhenFramed(QWidget* window)
+        : QObject(window)
+        , m_Window(window)
+    {
+        setObjectName(name());
+        window->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("RefitWhenFramed"); }
+
+    QWidget* m_Window;
+};
 
 QScreen* screenOf(const QWidget* window)
 {
@@ -158,6 +197,8 @@ void FitToScreen(QWidget* window)
     if (!window)
         return;
     FitToScreen(window, screenArea(screenOf(window)));
+    if (knownFrame(window).isNull())
+        RefitWhenFramed::watch(window);
 }
 
 void SetScreenAreaFunction(ScreenAreaFunction function)

@@ -20,6 +20,8 @@ class QWidget;
 
 // Fits the window to the available geometry of the screen it opens on: the screen under its
 // centre when it has a position, else the screen of its parent window, else its own screen.
+// When the window's frame is not known yet (on X11 the window manager adds it only after the
+// window is shown), the window is fitted once more as soon as it is.
 void FitToScreen(QWidget* window);
 
 // The same with the area given, in global coordinates.

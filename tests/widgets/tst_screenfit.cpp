@@ -26,6 +26,7 @@ private slots:
     void unplacedDialogTooLargeIsCentredOverItsParent();
     void layoutMinimumIsKept();
     void usesTheAreaOfTheScreenItOpensOn();
+    void fitsAgainOnceTheFrameIsKnown();
     void defaultSeamFitsAFormBeforeRunningIt();
 };
 
@@ -208,6 +209,30 @@ void tst_ScreenFit::usesTheAreaOfTheScreenItOpensOn()
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QCOMPARE(other.frameGeometry(), kLaptop);
+}
+
+void tst_ScreenFit::fitsAgainOnceTheFrameIsKnown()
+{
+    SetScreenAreaFunction([](const QScreen*) { return kLaptop; });
+    // Without a frame the window fills the area exactly; the frame it then gets, as a window
+    // manager adds one after the window is shown, would push its edges off.
+    struct Window : QWidget
+    {
+        using QWidget::destroy;
+    } window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.move(kLaptop.topLeft());
+    window.resize(kLaptop.size());
+    FitToScreen(&window);
+    QCOMPARE(window.frameGeometry(), kLaptop);
+
+    window.destroy();
+    window.setWindowFlags(Qt::Window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.windowHandle()->frameMargins().isNull());
+    QTRY_COMPARE(window.frameGeometry(), kLaptop);
+    QVERIFY(window.width() < kLaptop.width());
 }
 
 void tst_ScreenFit::defaultSeamFitsAFormBeforeRunningIt()
