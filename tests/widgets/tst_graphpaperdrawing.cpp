@@ -148,9 +148,9 @@ GPoint* middlePointBy(GraphPaper& graph, const QString& handle)
 
 void moveBy(GPoint* p, const QString& how, QPointF to)
 {
-    if (how == QLatin1String("Set"))
+    if (how == QLatin1String("Set")) {
         p->Set(to.x(), to.y(), true);
-    else {
+    } else {
         p->x = to.x();
         p->y = to.y();
     }
