@@ -161,7 +161,7 @@ QRect FittedFrame(const QRect& frame, const QSize& minimum, const QRect& area)
 
 void FitToScreen(QWidget* window, const QRect& area)
 {
-    if (!window || area.isEmpty())
+    if (!window || !window->isWindow() || area.isEmpty())
         return;
     const QMargins margins = frameMargins(window);
     // First: activating the layout may make a window smaller than its minimum grow to it.
@@ -194,7 +194,7 @@ void FitToScreen(QWidget* window, const QRect& area)
 
 void FitToScreen(QWidget* window)
 {
-    if (!window)
+    if (!window || !window->isWindow())
         return;
     FitToScreen(window, screenArea(screenOf(window)));
     if (knownFrame(window).isNull())
