@@ -1219,30 +1219,6 @@ bool CEngine::ExceedsRASPLimitations() const
     if (m_Type.GetValue() != CEngine_type::Unspecified)
         return true;
 
-    // The header is split at white space, so a code holding any would not read back as one field;
-    // a header line starting with ";" would read back as a comment and the motor would be lost.
-    if (m_Code.startsWith(QLatin1Char(';')))
-        return true;
-    for (const QChar c : m_Code) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return true;
-    }
-
-    // A RASP curve ends at its first zero thrust, and the writer leaves out a leading (0, 0) origin
-    // that the reader puts back. What is written must therefore be a non-empty run of non-zero
-    // thrusts ending in one zero thrust.
-    int first = 0;
-    if (!m_Data.isEmpty() && m_Data.first()->GetTime() == 0.0 && m_Data.first()->GetThrust(FORCE_NEWTONS) == 0.0)
-        first = 1;
-    const int last = m_Data.size() - 1;
-    if (last < first)
-        return true;
-    if (m_Data.at(last)->GetThrust(FORCE_NEWTONS) != 0.0)
-        return true;
-    for (int i = first; i < last; ++i) {
-        if (m_Data.at(i)->GetThrust(FORCE_NEWTONS) == 0.0)
-            return true;
-    }
     return false;
 }
 

@@ -567,13 +567,14 @@ void tst_Commands::splitToRaspRefusesAMotorThatWouldNotReadBack()
     QVERIFY(editor.open(writeMotorFile(source.filePath(QStringLiteral("three.vxe")),
                                        {{"Estes", "C6-5"}, {"Estes", "C6 7"}, {"Estes", "D12-3"}})));
     editor.confirmSplit(out.path(), 0);
-    editor.seam.answerButton(QMessageBox::Ok);  // the warning about what RASP drops
+    // No warning about what RASP drops: the motors hold nothing of that kind.
     editor.seam.answerButton(QMessageBox::Yes); // go on after the refused motor
     editor.seam.answerButton(QMessageBox::Ok);
     QVERIFY(editor.controller.FileSplit());
     QCOMPARE(editor.seam.pending(), 0);
+    QCOMPARE(editor.seam.count(QStringLiteral("warning")), 0);
     const QString refused = out.filePath(QStringLiteral("_Estes_C6 7.eng"));
-    const DialogCall error = editor.seam.calls().at(2);
+    const DialogCall error = editor.seam.calls().at(1);
     QCOMPARE(error.kind, QStringLiteral("question"));
     QCOMPARE(error.title, QStringLiteral("Brennix error"));
     QCOMPARE(error.text, QStringLiteral("Unable to write engine data file:\n%1\nError: The RASP format cannot hold "

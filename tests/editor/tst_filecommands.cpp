@@ -597,9 +597,9 @@ private slots:
         const QByteArray before = EditorHarness::readFile(path);
 
         QVERIFY(!h.controller->FileSave());
-        // The warning about what RASP drops comes first, then the refusal.
-        QCOMPARE(h.dialogs.calls().size(), 2);
-        QCOMPARE(h.dialogs.calls().at(0).kind, QStringLiteral("warning"));
+        // The motor holds nothing that RASP drops by design: the refusal comes alone, without
+        // the warning about mass curves, nozzles and types.
+        QCOMPARE(h.dialogs.calls().size(), 1);
         const DialogCall refusal = h.dialogs.last();
         QCOMPARE(refusal.kind, QStringLiteral("critical"));
         QCOMPARE(refusal.title, QStringLiteral("Brennix"));

@@ -172,54 +172,59 @@ void TestEngineValidation::raspLimits_data()
 {
     QTest::addColumn<EngineChange>("change");
     QTest::addColumn<bool>("exceeds");
-    QTest::newRow("complete motor") << EngineChange([](CEngine&) {}) << false;
-    QTest::newRow("mass curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcMass(false); }) << true;
-    QTest::newRow("CG curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcCG(false); }) << true;
-    QTest::newRow("throat") << EngineChange([](CEngine& m) { m.SetThroatDia(1, 1); }) << true;
-    QTest::newRow("exit") << EngineChange([](CEngine& m) { m.SetExitDia(0.1, 1); }) << true;
-    QTest::newRow("hybrid") << EngineChange([](CEngine& m) { m.SetType(4u); }) << true;
-    QTest::newRow("unspecified with value") << EngineChange([](CEngine& m) { m.SetType(1u); }) << false;
+    // Whether the motor cannot be written so that it reads back: a refusal of its own, apart
+    // from the warning about what RASP drops by design.
+    QTest::addColumn<bool>("unwritable");
+    QTest::newRow("complete motor") << EngineChange([](CEngine&) {}) << false << false;
+    QTest::newRow("mass curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcMass(false); }) << true << false;
+    QTest::newRow("CG curve by hand") << EngineChange([](CEngine& m) { m.SetAutoCalcCG(false); }) << true << false;
+    QTest::newRow("throat") << EngineChange([](CEngine& m) { m.SetThroatDia(1, 1); }) << true << false;
+    QTest::newRow("exit") << EngineChange([](CEngine& m) { m.SetExitDia(0.1, 1); }) << true << false;
+    QTest::newRow("hybrid") << EngineChange([](CEngine& m) { m.SetType(4u); }) << true << false;
+    QTest::newRow("unspecified with value") << EngineChange([](CEngine& m) { m.SetType(1u); }) << false << false;
     QTest::newRow("64 points") << EngineChange([](CEngine& m) {
         QVector<QPair<double, double>> points{{0, 0}};
         for (int i = 1; i < 63; ++i)
             points.append({0.01 * i, 5});
         points.append({1, 0});
         setCurve(m, points);
-    }) << false;
+    }) << false << false;
     QTest::newRow("65 points") << EngineChange([](CEngine& m) {
         QVector<QPair<double, double>> points{{0, 0}};
         for (int i = 1; i < 64; ++i)
             points.append({0.01 * i, 5});
         points.append({1, 0});
         setCurve(m, points);
-    }) << true;
+    }) << true << false;
     // What the RASP layout cannot carry back.
-    QTest::newRow("no points") << EngineChange([](CEngine& m) { m.ClearThrustData(); }) << true;
-    QTest::newRow("origin only") << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}}); }) << true;
+    QTest::newRow("no points") << EngineChange([](CEngine& m) { m.ClearThrustData(); }) << false << true;
+    QTest::newRow("origin only") << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}}); }) << false << true;
     QTest::newRow("last thrust not zero") << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}, {0.1, 10}, {1, 5}}); })
-                                          << true;
+                                          << false << true;
     QTest::newRow("zero thrust inside")
-        << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}, {0.1, 10}, {0.5, 0}, {0.7, 5}, {1, 0}}); }) << true;
+        << EngineChange([](CEngine& m) { setCurve(m, {{0, 0}, {0.1, 10}, {0.5, 0}, {0.7, 5}, {1, 0}}); }) << false << true;
     QTest::newRow("zero thrust first, not at time 0")
-        << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 0}, {0.2, 10}, {1, 0}}); }) << true;
-    QTest::newRow("no origin") << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 10}, {1, 0}}); }) << false;
+        << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 0}, {0.2, 10}, {1, 0}}); }) << false << true;
+    QTest::newRow("no origin") << EngineChange([](CEngine& m) { setCurve(m, {{0.1, 10}, {1, 0}}); }) << false << false;
     QTest::newRow("thrust at time 0") << EngineChange([](CEngine& m) { setCurve(m, {{0, 5}, {0.2, 10}, {1, 0}}); })
-                                      << false;
-    QTest::newRow("blank in code") << EngineChange([](CEngine& m) { m.SetCode("C6 5"); }) << true;
-    QTest::newRow("tab in code") << EngineChange([](CEngine& m) { m.SetCode("C6\t5"); }) << true;
-    QTest::newRow("line feed in code") << EngineChange([](CEngine& m) { m.SetCode("C6\n"); }) << true;
-    QTest::newRow("code read as a comment") << EngineChange([](CEngine& m) { m.SetCode(";C6"); }) << true;
-    QTest::newRow("semicolon inside code") << EngineChange([](CEngine& m) { m.SetCode("C6;5"); }) << false;
+                                      << false << false;
+    QTest::newRow("blank in code") << EngineChange([](CEngine& m) { m.SetCode("C6 5"); }) << false << true;
+    QTest::newRow("tab in code") << EngineChange([](CEngine& m) { m.SetCode("C6\t5"); }) << false << true;
+    QTest::newRow("line feed in code") << EngineChange([](CEngine& m) { m.SetCode("C6\n"); }) << false << true;
+    QTest::newRow("code read as a comment") << EngineChange([](CEngine& m) { m.SetCode(";C6"); }) << false << true;
+    QTest::newRow("semicolon inside code") << EngineChange([](CEngine& m) { m.SetCode("C6;5"); }) << false << false;
 }
 
 void TestEngineValidation::raspLimits()
 {
     QFETCH(EngineChange, change);
     QFETCH(bool, exceeds);
+    QFETCH(bool, unwritable);
     CEngine motor;
     completeMotor(motor);
     change(motor);
     QCOMPARE(motor.ExceedsRASPLimitations(), exceeds);
+    QCOMPARE(!motor.RASPWriteProblems().isEmpty(), unwritable);
 }
 
 void TestEngineValidation::longManufacturerNames_data()
