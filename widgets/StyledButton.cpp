@@ -22,6 +22,7 @@ void StyledButton::setColor(const QColor& color)
     m_Type = ColorEditor;
     m_Brush.setColor(color);
     showFamilyInToolTip();
+    updateGeometry();
     update();
 }
 
@@ -30,6 +31,7 @@ void StyledButton::setFont(const QFont& font)
     m_Font = font;
     m_Type = FontEditor;
     showFamilyInToolTip();
+    updateGeometry();
     update();
 }
 
@@ -38,6 +40,7 @@ void StyledButton::setSvgColor(const ZelColor& color)
     m_SvgColor = color;
     m_Type = ZelColorEditor;
     showFamilyInToolTip();
+    updateGeometry();
     update();
 }
 
@@ -46,6 +49,7 @@ void StyledButton::setSvgFont(const ZelFontSpec& font)
     m_SvgFont = font;
     m_Type = ZelFontSpecEditor;
     showFamilyInToolTip();
+    updateGeometry();
     update();
 }
 
@@ -53,6 +57,7 @@ void StyledButton::setButtonType(ButtonType type)
 {
     m_Type = type;
     showFamilyInToolTip();
+    updateGeometry();
     update();
 }
 
@@ -112,6 +117,20 @@ QString StyledButton::shownText() const
     if (name.isEmpty())
         return name;
     return fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, swatchRect().width()));
+}
+
+QSize StyledButton::sizeHint() const
+{
+    const QSize hint = QPushButton::sizeHint();
+    const QString name = familyName();
+    if (name.isEmpty())
+        return hint;
+    // The name is written inside the swatch, which keeps a few pixels off the contents.
+    QStyleOptionButton option;
+    option.initFrom(this);
+    const QSize contents(fontMetrics().horizontalAdvance(name) + 6, fontMetrics().height());
+    const QSize wanted = style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+    return QSize(qMax(hint.width(), wanted.width()), hint.height());
 }
 
 void StyledButton::showFamilyInToolTip()

@@ -59,6 +59,9 @@ public:
     // The text the button writes: a font editor's family name, elided at its end
     // when it is wider than the button's inside; empty for the other kinds.
     QString shownText() const;
+    // A font editor asks for room for its whole family name, so that a layout that
+    // can give it shows the name uncut.
+    QSize sizeHint() const override;
 
     // Asks for a picture file; true when one was chosen.
     bool openPixmap();

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "StyledButton.h"
 
+#include <QGridLayout>
 #include <QImage>
 #include <QMetaEnum>
 #include <QSignalSpy>
@@ -33,6 +34,7 @@ private slots:
     void familyNameIsWholeOrElidedAtItsEnd_data();
     void familyNameIsWholeOrElidedAtItsEnd();
     void familyNameIsWrittenInsideTheButton();
+    void layoutGivesAFontButtonRoomForTheWholeName();
     void familyToolTipGoesWithTheFontKind();
     void openPixmapAsksForAnImageFile();
     void brushIsAPropertyAndTheKindsAreKnownToTheMetaObject();
@@ -375,6 +377,33 @@ void tst_StyledButton::familyNameIsWholeOrElidedAtItsEnd()
     // A resize elides again.
     button.resize(whole ? 90 : 400, 30);
     QCOMPARE(button.shownText() == kLongFamily, !whole);
+}
+
+// In a grid column with colour buttons, as in the graph-properties form, the font
+// button's size hint widens the column so that the name shows whole.
+void tst_StyledButton::layoutGivesAFontButtonRoomForTheWholeName()
+{
+    QWidget form;
+    QGridLayout* grid = new QGridLayout(&form);
+    StyledButton* colour = new StyledButton(&form);
+    StyledButton* font = new StyledButton(&form);
+    for (StyledButton* button : {colour, font})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->addWidget(colour, 0, 0);
+    grid->addWidget(font, 1, 0);
+    colour->setColor(Qt::red);
+    const int colourHint = colour->sizeHint().width();
+    QVERIFY(colour->sizeHint().width() < colour->fontMetrics().horizontalAdvance(kLongFamily));
+    showLongFamily(*font, false);
+    QVERIFY(font->sizeHint().width() > colourHint);
+    form.adjustSize();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(font->shownText(), kLongFamily);
+
+    // A colour editor asks for no more than a plain button.
+    font->setColor(Qt::blue);
+    QCOMPARE(font->sizeHint().width(), colourHint);
 }
 
 void tst_StyledButton::familyNameIsWrittenInsideTheButton()
