@@ -234,6 +234,10 @@ private:
     // Shows the warning for a read that stopped at a bad entry; false when there was none.
     bool warnPartialRead(const CEngineDatabase& database);
 
+    // BrennixController_Commands.cpp.
+    // The ending of the split's files, as the working file names its chosen format.
+    QString splitFileExtension() const;
+
     // Fields, in the order of their roles.
     ZelConfigFile* m_pConfigFile;
     CEngineDatabase* m_pEngineDatabase;

@@ -13,8 +13,10 @@
 #include "MainScreen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSet>
 
 namespace {
 
@@ -57,6 +59,36 @@ QString splitReport(SplitEnd end, int written, int total, int skipped, int faile
     if (failed > 0)
         text += BrennixController::tr("\n%1 files could not be written.").arg(failed);
     return text;
+}
+
+QString splitFilePath(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() ? QStringLiteral("./%1").arg(name)
+                            : QStringLiteral("%1/%2").arg(folder, name);
+}
+
+// The path as the file system tells files apart, so that two spellings of one file count as one.
+QString splitFileKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A split never gives two motors one file: catalogues hold motors of one manufacturer and code
+// with different curves, and the later one would replace the file of the earlier one. A name
+// given to an earlier motor of this split, whatever became of its file, is not given again;
+// the later motor gets "_2", "_3" and so on before the extension. A file that was in the
+// folder before the split is not avoided: it gets the replace question like any other.
+QString distinctSplitFileName(const QString& folder, const QString& name,
+                              const QString& extension, QSet<QString>& given)
+{
+    const QString stem = !extension.isEmpty() && name.endsWith(extension)
+        ? name.chopped(extension.size()) : name;
+    const QString suffix = name.mid(stem.size());
+    QString candidate = name;
+    for (int n = 2; given.contains(splitFileKey(splitFilePath(folder, candidate))); ++n)
+        candidate = QStringLiteral("%1_%2%3").arg(stem, QString::number(n), suffix);
+    given.insert(splitFileKey(splitFilePath(folder, candidate)));
+    return candidate;
 }
 
 // Writes one motor into a file of its own, RASP or XML by the path's ending.
@@ -132,15 +164,15 @@ void BrennixController::CreateSplitFileName(const QString& manufacturer, const Q
     const QString codePart = splitNamePart(code);
     if (!codePart.isEmpty())
         name += codePart;
+    name += splitFileExtension();
+}
 
-    QString extension;
+QString BrennixController::splitFileExtension() const
+{
     if (m_pEngineDatabase)
-        extension = m_nSplitFileType == 0 ? m_pEngineDatabase->GetRASP_Ext()
-                                          : m_pEngineDatabase->GetVEXALON_Ext();
-    else
-        extension = m_nSplitFileType == 0 ? QStringLiteral(".eng") : QStringLiteral(".vxe");
-    if (!extension.isEmpty())
-        name += extension;
+        return m_nSplitFileType == 0 ? m_pEngineDatabase->GetRASP_Ext()
+                                     : m_pEngineDatabase->GetVEXALON_Ext();
+    return m_nSplitFileType == 0 ? QStringLiteral(".eng") : QStringLiteral(".vxe");
 }
 
 bool BrennixController::HandleFileSplit()
@@ -170,6 +202,8 @@ bool BrennixController::HandleFileSplit()
     if (folder.isEmpty())
         folder = usableFolder(m_LastFileOpenPath);
 
+    const QString extension = splitFileExtension();
+    QSet<QString> givenNames;
     bool replaceAll = false;
     bool skipAll = false;
     int written = 0;
@@ -192,8 +226,8 @@ bool BrennixController::HandleFileSplit()
 
         QString name;
         CreateSplitFileName(motor.GetMfg(), motor.GetCode(), name);
-        const QString path = folder.isEmpty() ? QStringLiteral("./%1").arg(name)
-                                              : QStringLiteral("%1/%2").arg(folder, name);
+        name = distinctSplitFileName(folder, name, extension, givenNames);
+        const QString path = splitFilePath(folder, name);
         progress.setLabelText(QStringLiteral("%1: %2").arg(tr("Writing"), name));
         if (progress.wasCanceled()) {
             end = SplitEnd::ByUser;

@@ -5,6 +5,7 @@
 #include "BrennixController.h"
 #include "CEngine.h"
 #include "CEngineDatabase.h"
+#include "CEngineDataPoint.h"
 #include "CEngineDatabaseSortDlg.h"
 #include "CFileSplitDlg.h"
 #include "CReplaceFilesDlg.h"
@@ -71,6 +72,26 @@ QStringList codesIn(const QString& path)
     for (CEngine* motor : database.GetEngineList())
         codes << motor->GetCode();
     return codes;
+}
+
+// Each motor of a file as its code and its thrust curve, "E15W: 0.05 20.1, 0.5 17, ...";
+// empty when it is no motor file.
+QStringList motorsIn(const QList<CEngine*>& motors)
+{
+    QStringList result;
+    for (const CEngine* motor : motors) {
+        QStringList points;
+        for (const CEngineDataPoint* point : motor->GetData())
+            points << QStringLiteral("%1 %2").arg(point->GetTime()).arg(point->GetThrust(0));
+        result << motor->GetCode() + QStringLiteral(": ") + points.join(QStringLiteral(", "));
+    }
+    return result;
+}
+
+QStringList motorsIn(const QString& path)
+{
+    CEngineDatabase database(path.toUtf8().constData());
+    return database.ReadCurrentFile(false) ? motorsIn(database.GetEngineList()) : QStringList();
 }
 
 // Records the class of each question's parent while the question is asked: the progress
@@ -163,6 +184,8 @@ class tst_Commands : public QObject
 private slots:
     void splitLeavesFilesOnDisk_data();
     void splitLeavesFilesOnDisk();
+    void splitGivesEveryMotorAFileOfItsOwn_data();
+    void splitGivesEveryMotorAFileOfItsOwn();
     void splitNeedsTwoMotors_data();
     void splitNeedsTwoMotors();
     void splitDialogCancelledWritesNothing();
@@ -318,6 +341,112 @@ void tst_Commands::splitLeavesFilesOnDisk()
         QVERIFY(!QFileInfo::exists(out.filePath(name + ending)));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(),
              written.size() + kept.size());
+}
+
+void tst_Commands::splitGivesEveryMotorAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<QStringList>("existing"); // names (without ending) created beforehand
+    QTest::addColumn<QStringList>("answers");  // how each replace question is ended
+    QTest::addColumn<QStringList>("asked");    // the names the questions show, without ending
+    QTest::addColumn<QStringList>("files");    // the name each motor's file has; empty: none
+    QTest::addColumn<QStringList>("kept");     // names that still hold the old content
+    QTest::addColumn<QString>("message");
+
+    // The fixture: AeroTech E15W, Estes C6, AeroTech E15W with another curve, AeroTech E15W_2.
+    const QStringList allFour = {"_AeroTech_E15W", "_Estes_C6", "_AeroTech_E15W_2",
+                                 "_AeroTech_E15W_2_2"};
+    QTest::newRow("empty folder, XML")
+        << 1 << QStringList() << QStringList() << QStringList() << allFour << QStringList()
+        << "File split complete.\n4 files written.";
+    QTest::newRow("empty folder, RASP")
+        << 0 << QStringList() << QStringList() << QStringList() << allFour << QStringList()
+        << "File split complete.\n4 files written.";
+    QTest::newRow("the first name was there before: asked once")
+        << 1 << QStringList{"_AeroTech_E15W"} << QStringList{"yesButton"}
+        << QStringList{"_AeroTech_E15W"} << allFour << QStringList()
+        << "File split complete.\n4 files written.";
+    QTest::newRow("a second name that was there before is asked about")
+        << 1 << QStringList{"_AeroTech_E15W_2"} << QStringList{"noButton"}
+        << QStringList{"_AeroTech_E15W_2"}
+        << QStringList{"_AeroTech_E15W", "_Estes_C6", "", "_AeroTech_E15W_2_2"}
+        << QStringList{"_AeroTech_E15W_2"}
+        << "File split complete.\n3 files written.\n1 existing files were not replaced.";
+    QTest::newRow("yes to all replaces only what was there before")
+        << 0 << QStringList{"_AeroTech_E15W", "_AeroTech_E15W_2_2"} << QStringList{"yesAllButton"}
+        << QStringList{"_AeroTech_E15W"} << allFour << QStringList()
+        << "File split complete.\n4 files written.";
+    QTest::newRow("no to all keeps what was there before")
+        << 1 << QStringList{"_AeroTech_E15W", "_AeroTech_E15W_2"} << QStringList{"noAllButton"}
+        << QStringList{"_AeroTech_E15W"}
+        << QStringList{"", "_Estes_C6", "", "_AeroTech_E15W_2_2"}
+        << QStringList{"_AeroTech_E15W", "_AeroTech_E15W_2"}
+        << "File split complete.\n2 files written.\n2 existing files were not replaced.";
+    QTest::newRow("cancel at the second name")
+        << 1 << QStringList{"_AeroTech_E15W_2"} << QStringList{"cancelButton"}
+        << QStringList{"_AeroTech_E15W_2"}
+        << QStringList{"_AeroTech_E15W", "_Estes_C6", "", ""} << QStringList{"_AeroTech_E15W_2"}
+        << "File split stopped at your request.\n2 files out of 4 files saved.";
+}
+
+// Catalogues hold motors of one manufacturer and code with different curves: a split gives each
+// a file of its own instead of asking to replace the file it has just written.
+void tst_Commands::splitGivesEveryMotorAFileOfItsOwn()
+{
+    QFETCH(int, fileType);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, message);
+
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString ending = fileType == 0 ? QStringLiteral(".eng") : QStringLiteral(".vxe");
+    for (const QString& name : existing) {
+        QFile file(out.filePath(name + ending));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kOld.toUtf8());
+    }
+
+    Editor editor;
+    QVERIFY(editor.open(QStringLiteral(BRENNIX_TEST_DATA "/twin_motors.eng")));
+    const QStringList motors = motorsIn(editor.controller.workingDatabase()->GetEngineList());
+    QCOMPARE(motors.size(), files.size());
+    QVERIFY(motors.at(0) != motors.at(2));
+    editor.confirmSplit(out.path(), fileType);
+    QStringList shown;
+    for (const QString& answer : answers) {
+        editor.seam.answerForm([&, answer](QDialog* dialog) {
+            shown << QFileInfo(static_cast<CReplaceFilesDlg*>(dialog)->ui.nameEdit->text())
+                         .completeBaseName();
+            dialog->show();
+            static_cast<CReplaceFilesDlg*>(dialog)->findChild<QPushButton*>(answer)->click();
+            return dialog->result();
+        });
+    }
+    editor.seam.answerButton(QMessageBox::Ok);
+
+    QVERIFY(editor.controller.FileSplit());
+    QCOMPARE(editor.seam.pending(), 0);
+    QCOMPARE(editor.seam.unscripted(), 0);
+    QCOMPARE(shown, asked);
+    QCOMPARE(editor.seam.last().title, QStringLiteral("Brennix file split"));
+    QCOMPARE(editor.seam.last().text, message);
+
+    int written = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        if (files.at(i).isEmpty())
+            continue;
+        ++written;
+        const QString path = out.filePath(files.at(i) + ending);
+        QCOMPARE(motorsIn(path), QStringList{motors.at(i)});
+        QCOMPARE(readAll(path).startsWith(QLatin1Char('<')), fileType == 1);
+    }
+    for (const QString& name : kept)
+        QCOMPARE(readAll(out.filePath(name + ending)), kOld);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), written + kept.size());
 }
 
 void tst_Commands::splitNeedsTwoMotors_data()
