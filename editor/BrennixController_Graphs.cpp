@@ -256,8 +256,11 @@ void BrennixController::HandleGraphPaperEvents(int code)
         m_dCursorThrust = ConvertForce(cursor.y, m_nThrustGraphUnits, 0, -1);
         const int index = graph->m_nCursorPointIndex;
         graph->SetRestoreLastSelectedPoint(cursor.x, cursor.y);
-        if (index <= 0) // the first point never moves
+        if (index <= 0) {
+            // The first point never moves: the graph shows the curve again, without the drag.
+            HandleThrustDataChange(true);
             return;
+        }
         GUI_To_Engine();
         m_pCurrentEngine->ReplaceThrustData(static_cast<unsigned long>(index), m_dCursorTime,
                                             m_dCursorThrust);
@@ -348,8 +351,12 @@ void BrennixController::massGraphPaperEvent(int code)
         m_dMassCursorTime = cursor.x;
         m_dMassCursorMass = ConvertMass(cursor.y, m_nMassCurveUnits, 2, -1);
     }
-    if (code == 7 && graph->m_nCursorPointIndex >= 0)
-        ModifyMassData(graph->m_nCursorPointIndex, m_dMassCursorMass);
+    // A drag the motor does not take (No to the question) leaves the curve as it was: the graph
+    // shows it again, without the drag's rubber band.
+    if (code == 7
+        && !(graph->m_nCursorPointIndex >= 0
+             && ModifyMassData(graph->m_nCursorPointIndex, m_dMassCursorMass)))
+        LoadAdvancedData();
 }
 
 void BrennixController::cgGraphPaperEvent(int code)
@@ -362,8 +369,10 @@ void BrennixController::cgGraphPaperEvent(int code)
         m_dCGCursorTime = cursor.x;
         m_dCGCursorCG = ConvertDim(cursor.y, m_nCGCurveUnits, 1, -1);
     }
-    if (code == 7 && graph->m_nCursorPointIndex >= 0)
-        ModifyCGData(graph->m_nCursorPointIndex, m_dCGCursorCG);
+    if (code == 7
+        && !(graph->m_nCursorPointIndex >= 0
+             && ModifyCGData(graph->m_nCursorPointIndex, m_dCGCursorCG)))
+        LoadAdvancedData();
 }
 
 bool BrennixController::ModifyMassData(int index, double mass)

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -58,6 +59,19 @@ QPoint screenAt(GraphPaper* graph, double x, double y)
     return point.GetScreen();
 }
 
+// The tab that holds a graph is brought to the front, as the user does before using it.
+void showGraph(EditorHarness& editor, GraphPaper* graph)
+{
+    QTabWidget* tabs = editor.ui().tabData;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(graph))
+            tabs->setCurrentIndex(i);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+    QVERIFY(graph->isVisible());
+    QVERIFY(!graph->GetPicture().isNull());
+}
+
 // A double click as the mouse makes it: a move there, a click, then the double click.
 void doubleClickAt(GraphPaper* graph, QPoint pos)
 {
@@ -67,6 +81,16 @@ void doubleClickAt(GraphPaper* graph, QPoint pos)
     release(*graph, pos);
     mouse(*graph, QEvent::MouseButtonDblClick, pos);
     release(*graph, pos);
+}
+
+// A drag with the left button, which draws its rubber band on the graph while it moves.
+void dragFromTo(GraphPaper* graph, QPoint from, QPoint to)
+{
+    using namespace GraphPaperTest;
+    move(*graph, from);
+    press(*graph, from);
+    move(*graph, to, Qt::LeftButton);
+    release(*graph, to);
 }
 
 // The values one of the three curves shows: thrust in newtons, mass in grams, CG in millimetres.
@@ -109,6 +133,8 @@ private slots:
     void automaticCGCurveFollowsTheSwitchAndCurveEdits();
     void doubleClickContinuesHandMadeMassAndCGCurves_data();
     void doubleClickContinuesHandMadeMassAndCGCurves();
+    void dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs_data();
+    void dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs();
     void doubleClickWithoutRangeWarns();
     void doubleClickOnAnEmptyMotorStartsItsCurve();
     void invalidPointIsRefused();
@@ -524,6 +550,74 @@ void TestCurveGraphs::doubleClickContinuesHandMadeMassAndCGCurves()
     QVERIFY(qAbs(stored->GetMass(2) - added->GetMass(2)) < 1e-4);
     QVERIFY(qAbs(stored->GetCG(1) - added->GetCG(1)) < 1e-4);
     QCOMPARE(editor.dialogs.unscripted(), 0);
+}
+
+void TestCurveGraphs::dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPointF>("target");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changed");
+
+    // C6 and F40 have automatic curves: a drag on the mass or CG graph asks first.
+    QTest::newRow("mass, no") << int(MassCurve) << 0 << 2 << QPointF(0.9, 3.0)
+                              << int(QMessageBox::No) << false;
+    QTest::newRow("mass, yes") << int(MassCurve) << 0 << 2 << QPointF(0.9, 3.0)
+                               << int(QMessageBox::Yes) << true;
+    QTest::newRow("CG, no") << int(CGCurve) << 1 << 2 << QPointF(1.0, 40.0)
+                            << int(QMessageBox::No) << false;
+    QTest::newRow("CG, yes") << int(CGCurve) << 1 << 2 << QPointF(1.0, 40.0)
+                             << int(QMessageBox::Yes) << true;
+    // The first point of the thrust curve never moves; nothing is asked.
+    QTest::newRow("thrust, first point") << int(ThrustCurve) << 0 << 0 << QPointF(0.6, 8.0) << 0
+                                         << false;
+    QTest::newRow("thrust, other point") << int(ThrustCurve) << 0 << 2 << QPointF(0.6, 8.0) << 0
+                                         << true;
+}
+
+void TestCurveGraphs::dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs()
+{
+    QFETCH(int, curve);
+    QFETCH(int, row);
+    QFETCH(int, index);
+    QFETCH(QPointF, target);
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+
+    EditorHarness editor;
+    openFixture(editor, row);
+    GraphPaper* const graphs[] = { editor.ui().m_GraphPaperControl, editor.ui().m_massCurveGraph,
+                                   editor.ui().m_cgCurveGraph };
+    GraphPaper* graph = graphs[curve];
+    showGraph(editor, graph);
+    CEngine* motor = editor.controller->workingEngine();
+    CEngine before;
+    motor->Clone(&before);
+    if (answer != 0)
+        editor.dialogs.answerButton(QMessageBox::StandardButton(answer));
+
+    // Pressed a little inside the drawing area, still on the point's marker.
+    const GPoint* point = graph->GetPoint(index);
+    const QPoint from = screenAt(graph, point->x, point->y) + QPoint(2, -3);
+    QVERIFY(graph->GetDrawingArea().contains(from));
+    dragFromTo(graph, from, screenAt(graph, target.x(), target.y()));
+    QVERIFY(!graph->IsDragging());
+    QCOMPARE(editor.dialogs.calls().size(), answer != 0 ? 1 : 0);
+    QCOMPARE(!motor->IsIdentical(before), changed);
+
+    // The graph holds the motor's curve point for point, and is drawn as the motor's curve is
+    // drawn afresh: no rubber band of the drag is left on it.
+    QCOMPARE(graph->GetPointCount(), motor->GetData().size());
+    for (int i = 0; i < graph->GetPointCount(); ++i) {
+        QCOMPARE(graph->GetPoint(i)->x, motor->GetData().at(i)->GetTime());
+        QVERIFY(qAbs(graph->GetPoint(i)->y - curveValue(motor->GetData().at(i), Curve(curve)))
+                < 1e-9);
+    }
+    const QImage shown = graph->GetPicture().toImage();
+    editor.controller->HandleThrustDataChange(true);
+    QVERIFY(shown == graph->GetPicture().toImage());
 }
 
 void TestCurveGraphs::doubleClickWithoutRangeWarns()
