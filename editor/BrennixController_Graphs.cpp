@@ -81,6 +81,19 @@ void drawCurve(GraphPaper* graph, const QList<CEngineDataPoint*>& points, CurveV
     }
 }
 
+// The value a hand-made mass (what 1) or CG (what 2) curve runs through at time t, in grams or
+// millimetres: linear in time between the neighbouring points; before the first point or from
+// the last one on, the value of that end point.
+double handCurveValueAt(const CEngine& motor, double t, unsigned what)
+{
+    const QList<CEngineDataPoint*>& points = motor.GetData();
+    if (!points.isEmpty() && t >= points.last()->GetTime()) {
+        const CEngineDataPoint* last = points.last();
+        return what == 1 ? last->GetMass(MASS_GRAMS) : last->GetCG(DIM_MILLIMETERS);
+    }
+    return motor.Interpolate(t, what);
+}
+
 // Whether a colour can be told from the background it is drawn on.
 bool standsOut(const QColor& colour, const QColor& background)
 {
@@ -243,8 +256,11 @@ void BrennixController::HandleGraphPaperEvents(int code)
         m_dCursorThrust = ConvertForce(cursor.y, m_nThrustGraphUnits, 0, -1);
         const int index = graph->m_nCursorPointIndex;
         graph->SetRestoreLastSelectedPoint(cursor.x, cursor.y);
-        if (index <= 0) // the first point never moves
+        if (index <= 0) {
+            // The first point never moves: the graph shows the curve again, without the drag.
+            HandleThrustDataChange(true);
             return;
+        }
         GUI_To_Engine();
         m_pCurrentEngine->ReplaceThrustData(static_cast<unsigned long>(index), m_dCursorTime,
                                             m_dCursorThrust);
@@ -268,7 +284,14 @@ void BrennixController::HandleGraphPaperEvents(int code)
         m_dCursorThrust = ConvertForce(cursor.y, m_nThrustGraphUnits, 0, -1);
         if (HaveUsableRange(true)) {
             graph->SetRestoreLastSelectedPoint(cursor.x, cursor.y);
-            AddNewThrustData(m_dCursorTime, m_dCursorThrust, 0.0, 0.0);
+            // A hand-made mass or CG curve runs on through the new point; an automatic one is
+            // worked out by the motor.
+            const CEngine& motor = *m_pCurrentEngine;
+            const double mass = motor.GetAutoCalcMass()
+                ? 0.0 : handCurveValueAt(motor, m_dCursorTime, 1);
+            const double cg = motor.GetAutoCalcCG()
+                ? 0.0 : handCurveValueAt(motor, m_dCursorTime, 2);
+            AddNewThrustData(m_dCursorTime, m_dCursorThrust, mass, cg);
         }
         break;
     default:
@@ -328,8 +351,12 @@ void BrennixController::massGraphPaperEvent(int code)
         m_dMassCursorTime = cursor.x;
         m_dMassCursorMass = ConvertMass(cursor.y, m_nMassCurveUnits, 2, -1);
     }
-    if (code == 7 && graph->m_nCursorPointIndex >= 0)
-        ModifyMassData(graph->m_nCursorPointIndex, m_dMassCursorMass);
+    // A drag the motor does not take (No to the question) leaves the curve as it was: the graph
+    // shows it again, without the drag's rubber band.
+    if (code == 7
+        && !(graph->m_nCursorPointIndex >= 0
+             && ModifyMassData(graph->m_nCursorPointIndex, m_dMassCursorMass)))
+        LoadAdvancedData();
 }
 
 void BrennixController::cgGraphPaperEvent(int code)
@@ -342,8 +369,10 @@ void BrennixController::cgGraphPaperEvent(int code)
         m_dCGCursorTime = cursor.x;
         m_dCGCursorCG = ConvertDim(cursor.y, m_nCGCurveUnits, 1, -1);
     }
-    if (code == 7 && graph->m_nCursorPointIndex >= 0)
-        ModifyCGData(graph->m_nCursorPointIndex, m_dCGCursorCG);
+    if (code == 7
+        && !(graph->m_nCursorPointIndex >= 0
+             && ModifyCGData(graph->m_nCursorPointIndex, m_dCGCursorCG)))
+        LoadAdvancedData();
 }
 
 bool BrennixController::ModifyMassData(int index, double mass)

@@ -7,14 +7,18 @@
 #include "CEngineDataPoint.h"
 #include "CEngineDatabase.h"
 #include "CEngine_Preferences.h"
+#include "GPoint.h"
 #include "GraphPaper.h"
 #include "NewGraphLimitsDialog.h"
 #include "unitslib.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+
+#include "../widgets/GraphPaperTestSupport.h"
 
 namespace {
 
@@ -47,6 +51,63 @@ QVector<QPointF> thrustCurve(const CEngine& motor)
     return points;
 }
 
+// The mouse position over the world position (x, y) of a graph.
+QPoint screenAt(GraphPaper* graph, double x, double y)
+{
+    GPoint point(x, y);
+    graph->ViewToScreen(point);
+    return point.GetScreen();
+}
+
+// The tab that holds a graph is brought to the front, as the user does before using it.
+void showGraph(EditorHarness& editor, GraphPaper* graph)
+{
+    QTabWidget* tabs = editor.ui().tabData;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(graph))
+            tabs->setCurrentIndex(i);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(editor.window.get()));
+    QVERIFY(graph->isVisible());
+    QVERIFY(!graph->GetPicture().isNull());
+}
+
+// A double click as the mouse makes it: a move there, a click, then the double click.
+void doubleClickAt(GraphPaper* graph, QPoint pos)
+{
+    using namespace GraphPaperTest;
+    move(*graph, pos);
+    press(*graph, pos);
+    release(*graph, pos);
+    mouse(*graph, QEvent::MouseButtonDblClick, pos);
+    release(*graph, pos);
+}
+
+// A drag with the left button, which draws its rubber band on the graph while it moves.
+void dragFromTo(GraphPaper* graph, QPoint from, QPoint to)
+{
+    using namespace GraphPaperTest;
+    move(*graph, from);
+    press(*graph, from);
+    move(*graph, to, Qt::LeftButton);
+    release(*graph, to);
+}
+
+// The values one of the three curves shows: thrust in newtons, mass in grams, CG in millimetres.
+enum Curve { ThrustCurve, MassCurve, CGCurve };
+
+double curveValue(const CEngineDataPoint* point, Curve curve)
+{
+    switch (curve) {
+    case MassCurve:
+        return point->GetMass(2);
+    case CGCurve:
+        return point->GetCG(1);
+    default:
+        return point->GetThrust(0);
+    }
+}
+
 } // namespace
 
 class TestCurveGraphs : public QObject
@@ -70,6 +131,10 @@ private slots:
     void lengthChangeMovesTheAutomaticCGCurve();
     void automaticMassCurveFollowsTheSwitch();
     void automaticCGCurveFollowsTheSwitchAndCurveEdits();
+    void doubleClickContinuesHandMadeMassAndCGCurves_data();
+    void doubleClickContinuesHandMadeMassAndCGCurves();
+    void dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs_data();
+    void dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs();
     void doubleClickWithoutRangeWarns();
     void doubleClickOnAnEmptyMotorStartsItsCurve();
     void invalidPointIsRefused();
@@ -397,6 +462,162 @@ void TestCurveGraphs::automaticCGCurveFollowsTheSwitchAndCurveEdits()
     QCOMPARE(cgValues(*editor.controller->workingEngine()), stored);
     notify(editor.ui().m_GraphPaperControl, 7, 0.6, 8.0, 2, 2);
     QCOMPARE(cgValues(*editor.controller->workingEngine()), QVector<double>(5, 35.0));
+}
+
+void TestCurveGraphs::doubleClickContinuesHandMadeMassAndCGCurves_data()
+{
+    QTest::addColumn<bool>("autoMass");
+    QTest::addColumn<bool>("autoCG");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<int>("before"); // the curve points the new one lies between
+    QTest::addColumn<int>("after");
+
+    // B6-µ: (0 s, 6.2 g, 30 mm) (0.1, 4.7, 31) (0.8, 3.2, 32) (0.86, 1.7, 33), both curves
+    // hand-made.
+    QTest::newRow("hand-made mass and CG") << false << false << 0.45 << 1 << 2;
+    QTest::newRow("after the last point") << false << false << 0.95 << 3 << 3;
+    QTest::newRow("automatic mass, hand-made CG") << true << false << 0.45 << 1 << 2;
+    QTest::newRow("hand-made mass, automatic CG") << false << true << 0.45 << 1 << 2;
+    QTest::newRow("automatic mass and CG") << true << true << 0.45 << 1 << 2;
+}
+
+void TestCurveGraphs::doubleClickContinuesHandMadeMassAndCGCurves()
+{
+    QFETCH(bool, autoMass);
+    QFETCH(bool, autoCG);
+    QFETCH(double, time);
+    QFETCH(int, before);
+    QFETCH(int, after);
+
+    EditorHarness editor;
+    openFixture(editor, 4);
+    if (autoMass)
+        editor.ui().autoCalcMassCurve->click();
+    if (autoCG)
+        editor.ui().autoCalcCGCurve->click();
+    CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetAutoCalcMass(), autoMass);
+    QCOMPARE(motor->GetAutoCalcCG(), autoCG);
+    CEngine expected;
+    motor->Clone(&expected);
+
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    doubleClickAt(graph, screenAt(graph, time, 5.0));
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(motor->GetData().size(), 5);
+
+    // The point lies where the double click was; a hand-made curve runs through it in a
+    // straight line between its neighbours (from the last point on it keeps the last value),
+    // an automatic one is worked out as for any other added point.
+    const double t = graph->m_CursorPoint.x;
+    const double thrust = graph->m_CursorPoint.y;
+    QVERIFY(qAbs(t - time) < 0.01);
+    auto along = [&expected, t, before, after](Curve curve) {
+        const CEngineDataPoint* a = expected.GetData().at(before);
+        const CEngineDataPoint* b = expected.GetData().at(after);
+        if (before == after)
+            return curveValue(a, curve);
+        return curveValue(a, curve) + (curveValue(b, curve) - curveValue(a, curve))
+            * (t - a->GetTime()) / (b->GetTime() - a->GetTime());
+    };
+    expected.AddThrustData(t, thrust, autoMass ? 0.0 : along(MassCurve),
+                           autoCG ? 0.0 : along(CGCurve));
+    const CEngineDataPoint* added = motor->GetData().at(before + 1);
+    QCOMPARE(added->GetTime(), t);
+    if (!autoMass)
+        QVERIFY(added->GetMass(2) > 0.0);
+    if (!autoCG)
+        QVERIFY(added->GetCG(1) > 30.0);
+    for (int i = 0; i < 5; ++i) {
+        for (Curve curve : { ThrustCurve, MassCurve, CGCurve }) {
+            QVERIFY2(qAbs(curveValue(motor->GetData().at(i), curve)
+                          - curveValue(expected.GetData().at(i), curve)) < 1e-9,
+                     qPrintable(QStringLiteral("point %1, curve %2").arg(i).arg(curve)));
+        }
+    }
+    QVERIFY(qAbs(editor.ui().m_massCurveGraph->GetPoint(before + 1)->y - added->GetMass(2)) < 1e-9);
+    QVERIFY(qAbs(editor.ui().m_cgCurveGraph->GetPoint(before + 1)->y - added->GetCG(1)) < 1e-9);
+
+    // The file holds the point as the motor does.
+    QVERIFY(editor.controller->FileSave());
+    CEngineDatabase saved((editor.files + QStringLiteral("curves.vxe")).toUtf8().constData());
+    QVERIFY(saved.ReadCurrentFile(false));
+    CEngine reread;
+    QVERIFY(saved.GetEngine(4, reread));
+    QCOMPARE(reread.GetData().size(), 5);
+    const CEngineDataPoint* stored = reread.GetData().at(before + 1);
+    QVERIFY(qAbs(stored->GetTime() - t) < 1e-5);
+    QVERIFY(qAbs(stored->GetMass(2) - added->GetMass(2)) < 1e-4);
+    QVERIFY(qAbs(stored->GetCG(1) - added->GetCG(1)) < 1e-4);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+}
+
+void TestCurveGraphs::dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPointF>("target");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changed");
+
+    // C6 and F40 have automatic curves: a drag on the mass or CG graph asks first.
+    QTest::newRow("mass, no") << int(MassCurve) << 0 << 2 << QPointF(0.9, 3.0)
+                              << int(QMessageBox::No) << false;
+    QTest::newRow("mass, yes") << int(MassCurve) << 0 << 2 << QPointF(0.9, 3.0)
+                               << int(QMessageBox::Yes) << true;
+    QTest::newRow("CG, no") << int(CGCurve) << 1 << 2 << QPointF(1.0, 40.0)
+                            << int(QMessageBox::No) << false;
+    QTest::newRow("CG, yes") << int(CGCurve) << 1 << 2 << QPointF(1.0, 40.0)
+                             << int(QMessageBox::Yes) << true;
+    // The first point of the thrust curve never moves; nothing is asked.
+    QTest::newRow("thrust, first point") << int(ThrustCurve) << 0 << 0 << QPointF(0.6, 8.0) << 0
+                                         << false;
+    QTest::newRow("thrust, other point") << int(ThrustCurve) << 0 << 2 << QPointF(0.6, 8.0) << 0
+                                         << true;
+}
+
+void TestCurveGraphs::dragTheMotorDoesNotTakeLeavesTheCurveDrawnAsItIs()
+{
+    QFETCH(int, curve);
+    QFETCH(int, row);
+    QFETCH(int, index);
+    QFETCH(QPointF, target);
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+
+    EditorHarness editor;
+    openFixture(editor, row);
+    GraphPaper* const graphs[] = { editor.ui().m_GraphPaperControl, editor.ui().m_massCurveGraph,
+                                   editor.ui().m_cgCurveGraph };
+    GraphPaper* graph = graphs[curve];
+    showGraph(editor, graph);
+    CEngine* motor = editor.controller->workingEngine();
+    CEngine before;
+    motor->Clone(&before);
+    if (answer != 0)
+        editor.dialogs.answerButton(QMessageBox::StandardButton(answer));
+
+    // Pressed a little inside the drawing area, still on the point's marker.
+    const GPoint* point = graph->GetPoint(index);
+    const QPoint from = screenAt(graph, point->x, point->y) + QPoint(2, -3);
+    QVERIFY(graph->GetDrawingArea().contains(from));
+    dragFromTo(graph, from, screenAt(graph, target.x(), target.y()));
+    QVERIFY(!graph->IsDragging());
+    QCOMPARE(editor.dialogs.calls().size(), answer != 0 ? 1 : 0);
+    QCOMPARE(!motor->IsIdentical(before), changed);
+
+    // The graph holds the motor's curve point for point, and is drawn as the motor's curve is
+    // drawn afresh: no rubber band of the drag is left on it.
+    QCOMPARE(graph->GetPointCount(), motor->GetData().size());
+    for (int i = 0; i < graph->GetPointCount(); ++i) {
+        QCOMPARE(graph->GetPoint(i)->x, motor->GetData().at(i)->GetTime());
+        QVERIFY(qAbs(graph->GetPoint(i)->y - curveValue(motor->GetData().at(i), Curve(curve)))
+                < 1e-9);
+    }
+    const QImage shown = graph->GetPicture().toImage();
+    editor.controller->HandleThrustDataChange(true);
+    QVERIFY(shown == graph->GetPicture().toImage());
 }
 
 void TestCurveGraphs::doubleClickWithoutRangeWarns()
