@@ -335,7 +335,7 @@ private:
     void ReportUnreadTQMEntries();
 
     // Where the last ".tqm" entry read began, and its last numeric header record, which
-    // decides whether the motor is stored.
+    // decides whether the motor is stored, or the point record that was no number.
     struct TQMEntry {
         bool handled = false;
         int firstLine = 0;

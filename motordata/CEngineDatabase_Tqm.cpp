@@ -2,6 +2,7 @@
 
 #include "CEngineDatabase.h"
 
+#include <cmath>
 #include <memory>
 
 #include "unitslib.h"
@@ -42,6 +43,19 @@ QStringList splitAtBlanks(const QString& text)
     }
     parts.append(text.mid(start));
     return parts;
+}
+
+// A time or thrust of a point record. An empty part (two blanks, a blank in front) stands for 0;
+// any other text must be a finite number, or the point's values would be lost without a word.
+bool readPointValue(const QString& part, double& value)
+{
+    if (part.isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    bool ok = false;
+    value = part.toDouble(&ok);
+    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -137,10 +151,18 @@ bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
             break;
         case TQMPoint: {
             const QStringList parts = splitAtBlanks(value);
-            const double t = parts.at(0).toDouble();
+            double t = 0.0;
             // A single number reuses the thrust of the line before; on a motor's first point
             // line there is none, and the thrust is 0.
-            const double f = parts.size() > 1 ? parts.at(1).toDouble() : previousThrust;
+            double f = previousThrust;
+            if (!readPointValue(parts.at(0), t) || (parts.size() > 1 && !readPointValue(parts.at(1), f))) {
+                // Like a header number that is not one, this ends the reading here: the motor
+                // is not stored, and the last error says where.
+                m_TQMEntry.decidingRecord = record;
+                m_TQMEntry.decidingLine = m_nLineNumber;
+                m_TQMEntry.decidingText = QuotedLine();
+                return false;
+            }
             previousThrust = f;
             QList<CEngineDataPoint*>& curve = motor.GetData();
             if (curve.isEmpty())
@@ -184,6 +206,7 @@ void CEngineDatabase::ReportUnreadTQMEntries()
         case TQMDiameter: field = tr("diameter"); break;
         case TQMLength: field = tr("length"); break;
         case TQMPropMass: field = tr("propellant mass"); break;
+        case TQMPoint: field = tr("time or thrust of the point"); break;
         default: field = tr("Initial mass"); break;
         }
         m_LastError = tr(header).arg(QString::number(m_TQMEntry.decidingLine), m_TQMEntry.decidingText,

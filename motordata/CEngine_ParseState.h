@@ -2,7 +2,8 @@
 #define CENGINE_PARSESTATE_H
 
 // Parse state of an "engine" element of the XML motor format: fills one motor from the element's
-// attributes and from its "comments" child, and hands the "data" child to a curve state.
+// attributes and from its "comments" child, and hands the "data" child to a curve state. At the
+// element's end, the derived values that the element did not hold are derived from the curve.
 
 #include "ZelXml_ParseState_Base.h"
 
@@ -22,6 +23,9 @@ public:
 
 private:
     CEngine* m_pEngine;
+    // The motor's derived-value elements (avgThrust, peakThrust, Itot, burn-time, massFrac,
+    // Isp) that the file held, one bit per element index.
+    quint32 m_HeldDerivedValues = 0;
 };
 
 #endif // CENGINE_PARSESTATE_H

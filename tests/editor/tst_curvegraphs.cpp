@@ -118,6 +118,7 @@ private slots:
     void thrustGraphNotifications_data();
     void thrustGraphNotifications();
     void thrustGraphShowsTheMotor();
+    void motorWithoutStoredValuesShowsAndEditsItsCurve();
     void titlesNameTheMotorInAnyScript();
     void fixedDivisionsSetTheRange();
     void pointsDraggedInPoundsForceAreStoredInNewtons();
@@ -244,6 +245,28 @@ void TestCurveGraphs::thrustGraphShowsTheMotor()
     // All three graphs share the thrust graph's style.
     QVERIFY(mass->m_Style == graph->m_Style);
     QVERIFY(cg->m_Style == *editor.controller->thrustGraphStyle());
+}
+
+// A file that leaves out the derived values: burn time and peak come from the curve, so the
+// graph holds the curve and a double click adds a point.
+void TestCurveGraphs::motorWithoutStoredValuesShowsAndEditsItsCurve()
+{
+    EditorHarness editor;
+    const QByteArray bare = "<engine-database><engine-list><engine code=\"G1\" propWt=\"10\" initWt=\"25\">"
+                            "<data><eng-data t=\"0\" f=\"0\"/><eng-data t=\"0.1\" f=\"40\"/>"
+                            "<eng-data t=\"2\" f=\"0\"/></data></engine></engine-list></engine-database>";
+    QString path = editor.motorFile(QStringLiteral("bare.vxe"), bare);
+    QVERIFY(editor.controller->FileRead(path));
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    QCOMPARE(graph->VSizeX(), 10 * GetOptimalGraphStep(2.0, 10));
+    QCOMPARE(graph->VSizeY(), 10 * GetOptimalGraphStep(40.0, 10));
+    QCOMPARE(graph->GetPointCount(), 3);
+    QVERIFY(!editor.controller->isModified());
+
+    notify(graph, 13, 1.0, 20.0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("warning")), 0);
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 4);
+    QCOMPARE(graph->GetPointCount(), 4);
 }
 
 void TestCurveGraphs::titlesNameTheMotorInAnyScript()

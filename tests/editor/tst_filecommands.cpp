@@ -38,6 +38,14 @@ const QByteArray kTqm = "1  Engine code    E15\n"
                         "20  Time/Thrust    2.8 0\n"
                         "==========\n";
 
+// The fixed-column motor above, then one whose second point has decimal commas.
+const QByteArray kPartialTqm = kTqm
+    + "1  Engine code    F20\n"
+      "7  Diameter (in)  1.1\n"
+      "20  Time/Thrust    0.1 20\n"
+      "20  Time/Thrust    0,5 25,5\n"
+      "20  Time/Thrust    1.0 0\n";
+
 // A motor whose code holds a blank: its RASP header would not read back as one field.
 const QByteArray kSpacedCodeXml =
     "<engine-database><engine-list><engine code=\"C6 5\" mfg=\"Estes\"><data>"
@@ -246,16 +254,28 @@ private slots:
         QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(empty));
     }
 
+    void readThatStoppedAtABadEntryIsWarnedAbout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("RASP field no number") << "partial.eng" << kPartialRasp << "Line 4";
+        QTest::newRow("fixed-column point no number") << "partial.tqm" << kPartialTqm << "Line 15";
+    }
+
     void readThatStoppedAtABadEntryIsWarnedAbout()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
         EditorHarness h;
-        QString path = h.motorFile(QStringLiteral("partial.eng"), kPartialRasp);
+        QString path = h.motorFile(name, bytes);
         QVERIFY(h.controller->FileRead(path));
         QCOMPARE(h.motorRows(), 1);
         QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
         QCOMPARE(h.dialogs.last().title, QStringLiteral("Brennix"));
         QVERIFY(h.dialogs.last().text.contains(path));
-        QVERIFY(h.dialogs.last().text.contains(QStringLiteral("Line 4")));
+        QVERIFY2(h.dialogs.last().text.contains(line), qPrintable(h.dialogs.last().text));
         QVERIFY(!h.controller->isModified());
 
         // The same in Append: the motors before the fault come in, with the warning.
@@ -273,6 +293,7 @@ private slots:
         QTest::newRow("XML with a version") << "m.vxe" << kVersionedXml;
         QTest::newRow("fixed-column") << "m.tqm" << kTqm;
         QTest::newRow("RASP stopped at a bad entry") << "m.eng" << kPartialRasp;
+        QTest::newRow("fixed-column stopped at a bad point") << "m.tqm" << kPartialTqm;
     }
 
     void readOrSaveLeavesTheDataUnchanged()

@@ -111,6 +111,9 @@ private slots:
         QTest::newRow("blank in front") << record(20, " 0.1 7") << "0/0 0/0.1";
         QTest::newRow("single number reuses thrust") << record(20, "0.1 7") + record(20, "0.2") << "0/0 0.1/7 0.2/7";
         QTest::newRow("single number first") << record(20, "0.3") << "0/0 0.3/0";
+        QTest::newRow("blank after a single number makes thrust 0")
+            << record(20, "0.1 7") + record(20, "0.2 ") << "0/0 0.1/7 0.2/0";
+        QTest::newRow("empty value") << record(20, "0.1 7") + "20  Time Thrust   \n" << "0/0 0/7 0.1/7";
         QTest::newRow("sorted once read") << record(20, "0.6 2") + record(20, "0.2 9") + record(20, "0.4 5")
                                           << "0/0 0.2/9 0.4/5 0.6/2";
     }
@@ -229,6 +232,19 @@ private slots:
         QTest::newRow("no dimension record")
             << record(1, "B2", "Engine code") + record(20, "0.4 0")
             << QStringLiteral("Line 14 \"%1 \"\nThe engine has no diameter, length or mass record").arg(QString::fromLatin1(record(1, "B2", "Engine code").chopped(1)));
+        // A point that is no number ends the reading as a bad header number does.
+        const auto badPoint = [](const QByteArray& value) {
+            return QStringLiteral("Line 21 \"%1 \"\nThe time or thrust of the point (record 20) is not a number; "
+                                  "the engine and those after it were not read.")
+                .arg(QString::fromLatin1(record(20, value).chopped(1)));
+        };
+        const QByteArray points = record(20, "0.1 5");
+        QTest::newRow("point with decimal commas")
+            << header("B2") + record(20, "0,5 25,5") + points << badPoint("0,5 25,5");
+        QTest::newRow("point n/a") << header("B2") + record(20, "n/a") + points << badPoint("n/a");
+        QTest::newRow("thrust no number") << header("B2") + record(20, "0.5 x") + points << badPoint("0.5 x");
+        QTest::newRow("time nan") << header("B2") + record(20, "nan 5") + points << badPoint("nan 5");
+        QTest::newRow("thrust inf") << header("B2") + record(20, "0.5 inf") + points << badPoint("0.5 inf");
         QTest::newRow("two separators")
             << kSeparator + header("B2") + record(20, "0.4 0")
             << QStringLiteral("Line 15 \"%1 \"\nThe engines from this line on were not read.").arg(QString::fromLatin1(record(1, "B2", "Engine code").chopped(1)));
@@ -250,6 +266,18 @@ private slots:
         QVERIFY2(error.startsWith(QStringLiteral("Error reading the engine database.\nThe file format is incorrect.\n"
                                                  "Check the following entry:\n")), qPrintable(error));
         QVERIFY2(error.contains(expected), qPrintable(error));
+    }
+
+    // With no motor before it, the file is refused as RASP refuses one whose first motor is bad.
+    void aFirstMotorWithABadPointIsNoMotorFile()
+    {
+        CEngineDatabase db;
+        QVERIFY(!readText(db, header("A1") + record(20, "0,5 25,5")));
+        QCOMPARE(db.GetEngineCount(), 0);
+        const QString error = db.GetLastError();
+        QVERIFY2(error.contains(db.m_DatabaseName), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Line 8 ")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("(record 20) is not a number")), qPrintable(error));
     }
 
     void plainEndKeepsTheLastErrorEmpty()

@@ -142,6 +142,8 @@ private slots:
     void elementTextArrivesWhole_data();
     void elementTextArrivesWhole();
     void readingRecalculatesNothing();
+    void derivedValuesTheFileLacksComeFromTheCurve_data();
+    void derivedValuesTheFileLacksComeFromTheCurve();
     void badNumberKeepsDefaultWithoutError();
     void unknownAttributeIsRecordedAndSkipped();
     void unknownChildren_data();
@@ -296,13 +298,69 @@ void TestXmlFormat::readingRecalculatesNothing()
     QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
     CEngine read;
     QVERIFY(database.GetEngine(0, read));
-    // Points stay in file order, derived values as the file has them.
+    // Points stay in file order, derived values as the file has them; the peak, which it does
+    // not hold, comes from the curve.
     QCOMPARE(read.GetData().size(), 2);
     QCOMPARE(read.GetData(0ul)->GetTime(), 0.5);
     QCOMPARE(read.GetData(1ul)->GetTime(), 0.2);
     QCOMPARE(read.GetAvgThrust(0), 99.0);
-    QCOMPARE(read.GetPeakThrust(0), 0.0);
+    QCOMPARE(read.GetPeakThrust(0), 7.0);
     QCOMPARE(read.GetType(), 2u);
+}
+
+// The curve (0, 0), (0.1, 10), (1.0, 10), (1.5, 0) of a motor with 10 g propellant and 25 g initial
+// mass: burn time 1.5 s, peak 10 N, 12 Ns, average 8 N, mass fraction 40 %, specific impulse
+// 12 / 0.01 / 9.80665 s. Its points carry masses and CGs of their own.
+void TestXmlFormat::derivedValuesTheFileLacksComeFromTheCurve_data()
+{
+    // What the file holds: attributes of "engine", and its child elements before "data".
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<QByteArray>("children");
+    // avgThrust, peakThrust, Itot, burn-time, massFrac, Isp as read
+    QTest::addColumn<QVector<double>>("expected");
+    const double isp = 12.0 / 0.01 / 9.80665;
+    QTest::newRow("none held") << QByteArray() << QByteArray() << QVector<double>{8, 10, 12, 1.5, 40, isp};
+    QTest::newRow("some held") << QByteArray("peakThrust=\"99.\" Isp=\"0.\"") << QByteArray()
+                               << QVector<double>{8, 99, 12, 1.5, 40, 0};
+    QTest::newRow("all held, whatever the curve says")
+        << QByteArray("avgThrust=\"1.\" peakThrust=\"2.\" Itot=\"3.\" burn-time=\"0.\" massFrac=\"5.\" Isp=\"6.\"")
+        << QByteArray() << QVector<double>{1, 2, 3, 0, 5, 6};
+    QTest::newRow("held as a child element") << QByteArray() << QByteArray("<burn-time>4</burn-time>")
+                                            << QVector<double>{8, 10, 12, 4, 40, isp};
+}
+
+void TestXmlFormat::derivedValuesTheFileLacksComeFromTheCurve()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(QByteArray, children);
+    QFETCH(QVector<double>, expected);
+    const QByteArray text = "<engine-database><engine-list><engine code=\"G1\" propWt=\"10\" initWt=\"25\" "
+        + attributes + ">" + children
+        + "<data><eng-data t=\"0\" f=\"0\" m=\"7\" cg=\"3\"/><eng-data t=\"0.1\" f=\"10\" m=\"6\" cg=\"3\"/>"
+          "<eng-data t=\"1.0\" f=\"10\" m=\"5\" cg=\"3\"/><eng-data t=\"1.5\" f=\"0\" m=\"4\" cg=\"3\"/></data>"
+          "</engine></engine-list></engine-database>";
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    QVERIFY2(parsed.errors.isEmpty(), qPrintable(parsed.errors.join(QLatin1Char('\n'))));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetAvgThrust(0), expected.at(0));
+    QCOMPARE(read.GetPeakThrust(0), expected.at(1));
+    QCOMPARE(read.GetTotalImpulse(0), expected.at(2));
+    QCOMPARE(read.GetTimeToBurnout(), expected.at(3));
+    QCOMPARE(read.GetMassFraction(), expected.at(4));
+    QCOMPARE(read.GetSpecificImpulse(), expected.at(5));
+    // The points are the file's, masses and CGs included, and the automatic curves stay on.
+    const double masses[] = {7, 6, 5, 4};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetMass(2), masses[i]);
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetCG(1), 3.0);
+    }
+    QVERIFY(read.GetAutoCalcMass());
+    QVERIFY(read.GetAutoCalcCG());
+    // A save writes what was read.
+    QVERIFY(writeToBytes(database).contains(QStringLiteral("burn-time=\"%1\"").arg(ElementText::FormatReal(expected.at(3))).toUtf8()));
 }
 
 void TestXmlFormat::badNumberKeepsDefaultWithoutError()
