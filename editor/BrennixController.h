@@ -238,6 +238,9 @@ private:
     ZelConfigFile* m_pConfigFile;
     CEngineDatabase* m_pEngineDatabase;
     CEngineDatabase* m_pReferenceDatabase;
+    // Set while the open file is one whose read stopped at a bad entry: the motors after it are
+    // only on disk, so File > Save must not write over it unasked.
+    bool m_bReadInPart = false;
     bool m_bInitialized;
     bool m_bEngineShown;
     CEngine* m_pCurrentEngine;

@@ -92,6 +92,7 @@ void BrennixController::ClearAllEngineData()
         m_pReferenceDatabase->SetDatabaseName("");
         m_pReferenceDatabase->ClearMembers(true);
     }
+    m_bReadInPart = false;
     if (m_pCurrentEngine)
         m_pCurrentEngine->ClearMembers(true);
     LoadEngineSelectorList();
@@ -146,7 +147,7 @@ bool BrennixController::OpenDatabase(QString& path)
     m_pEngineDatabase->SetLastError(incoming.GetLastError());
     refreshReferenceCopy();
     SetCaption();
-    warnPartialRead(*m_pEngineDatabase);
+    m_bReadInPart = warnPartialRead(*m_pEngineDatabase);
     return true;
 }
 
@@ -321,8 +322,10 @@ bool BrennixController::FileSave()
 {
     if (!m_pEngineDatabase)
         return false;
-    // An untitled file, and a file of a format that has no writer (".tqm"), need a new name.
-    if (m_pEngineDatabase->IsUntitled() || !FileKind(m_pEngineDatabase->m_DatabaseName).hasWriter())
+    // An untitled file, a file of a format that has no writer (".tqm") and a file read only in
+    // part (its motors after the fault would be lost) need a name chosen in Save As.
+    if (m_pEngineDatabase->IsUntitled() || !FileKind(m_pEngineDatabase->m_DatabaseName).hasWriter()
+        || m_bReadInPart)
         return FileSaveAs();
     if (m_bEngineShown)
         GUI_To_Engine();
@@ -393,6 +396,8 @@ bool BrennixController::FileSaveAs()
         return false;
     }
 
+    // The file now on disk holds what is in memory, also for a file that was read in part.
+    m_bReadInPart = false;
     refreshReferenceCopy();
     SetUIFeedback();
     SetCaption();
