@@ -231,6 +231,9 @@ private:
     void openDroppedFile(const QString& path);
     void rememberOpenFolder(const QString& path);
     void refreshReferenceCopy();
+    // Writes the working database under its name. A failed write gives its reason in failure
+    // and leaves the database's last error as it was.
+    bool writeWorkingDatabase(QString& failure);
     // Shows the warning for a read that stopped at a bad entry; false when there was none.
     bool warnPartialRead(const CEngineDatabase& database);
 

@@ -111,6 +111,18 @@ void BrennixController::refreshReferenceCopy()
     m_pReferenceDatabase->m_DatabaseName = m_pEngineDatabase->m_DatabaseName;
 }
 
+bool BrennixController::writeWorkingDatabase(QString& failure)
+{
+    // The unsaved-changes test compares the last error too: the reason a write failed is no
+    // change of the data, and must not make an untouched file count as changed.
+    const QString previousError = m_pEngineDatabase->GetLastError();
+    if (m_pEngineDatabase->SaveAllEngines())
+        return true;
+    failure = m_pEngineDatabase->GetLastError();
+    m_pEngineDatabase->SetLastError(previousError);
+    return false;
+}
+
 bool BrennixController::warnPartialRead(const CEngineDatabase& database)
 {
     const QString error = database.GetLastError();
@@ -331,13 +343,13 @@ bool BrennixController::FileSave()
         GUI_To_Engine();
     if (m_pEngineDatabase->IsRASPType())
         saveToRASPAllowed();
-    if (m_pEngineDatabase->SaveAllEngines()) {
+    QString failure;
+    if (writeWorkingDatabase(failure)) {
         refreshReferenceCopy();
         SetUIFeedback();
         return true;
     }
-    DialogSeam::critical(m_pMainWindow, tr("Brennix"), m_pEngineDatabase->GetLastError(),
-                         QMessageBox::Ok);
+    DialogSeam::critical(m_pMainWindow, tr("Brennix"), failure, QMessageBox::Ok);
     return false;
 }
 
@@ -389,9 +401,9 @@ bool BrennixController::FileSaveAs()
 
     const QString previousName = m_pEngineDatabase->m_DatabaseName;
     m_pEngineDatabase->SetDatabaseName(toDatabaseName(name).constData());
-    if (!m_pEngineDatabase->SaveAllEngines()) {
-        DialogSeam::warning(m_pMainWindow, tr("Brennix"), m_pEngineDatabase->GetLastError(),
-                            QMessageBox::Ok);
+    QString failure;
+    if (!writeWorkingDatabase(failure)) {
+        DialogSeam::warning(m_pMainWindow, tr("Brennix"), failure, QMessageBox::Ok);
         m_pEngineDatabase->m_DatabaseName = previousName;
         return false;
     }

@@ -692,6 +692,84 @@ private slots:
         QCOMPARE(h.motorRows(), 0);
     }
 
+    // A save that fails is no edit: an untouched file stays untouched, and File > Save keeps
+    // writing under the file's own name.
+    void saveThatFailsLeavesAnUntouchedFileUnchanged()
+    {
+        EditorHarness h;
+        const QString folder = h.files + QStringLiteral("gone/");
+        QString path = h.motorFile(QStringLiteral("gone/two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(!h.controller->FileSave());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("critical"));
+        QVERIFY(h.dialogs.last().text.contains(path));
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(h.controller->QuerySaveChanges(), 0);
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+
+        QVERIFY(QDir().mkpath(folder));
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(motorsIn(path), 2);
+    }
+
+    // A Save As that cannot write leaves the file as it was: unchanged, under its own name, and
+    // for a file read in part still saved only through Save As.
+    void saveAsThatFailsLeavesAnUntouchedFileUnchanged_data()
+    {
+        QTest::addColumn<bool>("readInPart");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << false << "no/such/folder/x";
+        QTest::newRow("folder is a file") << false << "plain.txt/x";
+        QTest::newRow("read-only folder") << false << "locked/x";
+        QTest::newRow("missing folder, file read in part") << true << "no/such/folder/x";
+        QTest::newRow("folder is a file, file read in part") << true << "plain.txt/x";
+    }
+
+    void saveAsThatFailsLeavesAnUntouchedFileUnchanged()
+    {
+        QFETCH(bool, readInPart);
+        QFETCH(QString, target);
+        const QByteArray bytes = readInPart ? kPartialRasp : EditorHarness::raspMotors(2);
+        EditorHarness h;
+        EditorHarness::writeFile(h.files + QStringLiteral("plain.txt"), "not a folder\n");
+        QString path = h.motorFile(QStringLiteral("m.eng"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+
+        const QString locked = h.files + QStringLiteral("locked");
+        QVERIFY(QDir().mkpath(locked));
+        const QFile::Permissions writable = QFile::permissions(locked);
+        if (target.startsWith(QLatin1String("locked/"))) {
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            if (QFileInfo(locked).isWritable()) {
+                QFile::setPermissions(locked, writable);
+                QSKIP("this user may write into a read-only folder (root)");
+            }
+        }
+        h.dialogs.clear();
+        h.dialogs.answerFile(h.files + target, QStringLiteral("RASP (*.eng)"));
+        const bool written = h.controller->FileSaveAs();
+        QFile::setPermissions(locked, writable);
+        QVERIFY(!written);
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("warning"));
+        QVERIFY(h.dialogs.last().text.contains(h.files + target + ".eng"));
+        QVERIFY(!QFileInfo::exists(h.files + target + ".eng"));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QVERIFY(!h.controller->isModified());
+
+        h.dialogs.clear();
+        if (readInPart) {
+            QVERIFY(!h.controller->FileSave());
+            QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+            h.dialogs.clear();
+        }
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(EditorHarness::readFile(path), bytes);
+    }
+
     // A RASP save of a motor that would not read back writes nothing: File > Save, Save As and
     // the save of the unsaved-changes question each show why, and the data stays changed.
     void raspSaveOfAMotorThatWouldNotReadBackIsRefused()
