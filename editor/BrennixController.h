@@ -231,6 +231,9 @@ private:
     void openDroppedFile(const QString& path);
     void rememberOpenFolder(const QString& path);
     void refreshReferenceCopy();
+    // Writes the working database under its name. A failed write gives its reason in failure
+    // and leaves the database's last error as it was.
+    bool writeWorkingDatabase(QString& failure);
     // Shows the warning for a read that stopped at a bad entry; false when there was none.
     bool warnPartialRead(const CEngineDatabase& database);
 
@@ -242,6 +245,9 @@ private:
     ZelConfigFile* m_pConfigFile;
     CEngineDatabase* m_pEngineDatabase;
     CEngineDatabase* m_pReferenceDatabase;
+    // Set while the open file is one whose read stopped at a bad entry: the motors after it are
+    // only on disk, so File > Save must not write over it unasked.
+    bool m_bReadInPart = false;
     bool m_bInitialized;
     bool m_bEngineShown;
     CEngine* m_pCurrentEngine;

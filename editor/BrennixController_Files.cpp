@@ -92,6 +92,7 @@ void BrennixController::ClearAllEngineData()
         m_pReferenceDatabase->SetDatabaseName("");
         m_pReferenceDatabase->ClearMembers(true);
     }
+    m_bReadInPart = false;
     if (m_pCurrentEngine)
         m_pCurrentEngine->ClearMembers(true);
     LoadEngineSelectorList();
@@ -108,6 +109,18 @@ void BrennixController::refreshReferenceCopy()
     // assignment would leave them behind and the data would count as changed at once.
     m_pEngineDatabase->Clone(m_pReferenceDatabase);
     m_pReferenceDatabase->m_DatabaseName = m_pEngineDatabase->m_DatabaseName;
+}
+
+bool BrennixController::writeWorkingDatabase(QString& failure)
+{
+    // The unsaved-changes test compares the last error too: the reason a write failed is no
+    // change of the data, and must not make an untouched file count as changed.
+    const QString previousError = m_pEngineDatabase->GetLastError();
+    if (m_pEngineDatabase->SaveAllEngines())
+        return true;
+    failure = m_pEngineDatabase->GetLastError();
+    m_pEngineDatabase->SetLastError(previousError);
+    return false;
 }
 
 bool BrennixController::warnPartialRead(const CEngineDatabase& database)
@@ -146,7 +159,7 @@ bool BrennixController::OpenDatabase(QString& path)
     m_pEngineDatabase->SetLastError(incoming.GetLastError());
     refreshReferenceCopy();
     SetCaption();
-    warnPartialRead(*m_pEngineDatabase);
+    m_bReadInPart = warnPartialRead(*m_pEngineDatabase);
     return true;
 }
 
@@ -321,20 +334,22 @@ bool BrennixController::FileSave()
 {
     if (!m_pEngineDatabase)
         return false;
-    // An untitled file, and a file of a format that has no writer (".tqm"), need a new name.
-    if (m_pEngineDatabase->IsUntitled() || !FileKind(m_pEngineDatabase->m_DatabaseName).hasWriter())
+    // An untitled file, a file of a format that has no writer (".tqm") and a file read only in
+    // part (its motors after the fault would be lost) need a name chosen in Save As.
+    if (m_pEngineDatabase->IsUntitled() || !FileKind(m_pEngineDatabase->m_DatabaseName).hasWriter()
+        || m_bReadInPart)
         return FileSaveAs();
     if (m_bEngineShown)
         GUI_To_Engine();
     if (m_pEngineDatabase->IsRASPType())
         saveToRASPAllowed();
-    if (m_pEngineDatabase->SaveAllEngines()) {
+    QString failure;
+    if (writeWorkingDatabase(failure)) {
         refreshReferenceCopy();
         SetUIFeedback();
         return true;
     }
-    DialogSeam::critical(m_pMainWindow, tr("Brennix"), m_pEngineDatabase->GetLastError(),
-                         QMessageBox::Ok);
+    DialogSeam::critical(m_pMainWindow, tr("Brennix"), failure, QMessageBox::Ok);
     return false;
 }
 
@@ -386,13 +401,15 @@ bool BrennixController::FileSaveAs()
 
     const QString previousName = m_pEngineDatabase->m_DatabaseName;
     m_pEngineDatabase->SetDatabaseName(toDatabaseName(name).constData());
-    if (!m_pEngineDatabase->SaveAllEngines()) {
-        DialogSeam::warning(m_pMainWindow, tr("Brennix"), m_pEngineDatabase->GetLastError(),
-                            QMessageBox::Ok);
+    QString failure;
+    if (!writeWorkingDatabase(failure)) {
+        DialogSeam::warning(m_pMainWindow, tr("Brennix"), failure, QMessageBox::Ok);
         m_pEngineDatabase->m_DatabaseName = previousName;
         return false;
     }
 
+    // The file now on disk holds what is in memory, also for a file that was read in part.
+    m_bReadInPart = false;
     refreshReferenceCopy();
     SetUIFeedback();
     SetCaption();

@@ -605,6 +605,192 @@ private slots:
         QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
     }
 
+    // A file whose read stopped at a bad entry holds motors after it that were never read:
+    // File > Save asks for a name, and the file is replaced only when it is picked by name and
+    // the replace question is answered Yes.
+    void saveOfAFileReadInPartAsksForAName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("replace");
+        QTest::addColumn<bool>("saved");
+
+        const int none = QMessageBox::NoButton;
+        QTest::newRow("cancelled") << "" << none << false;
+        QTest::newRow("another name") << "copy" << none << true;
+        QTest::newRow("its own name, No") << "partial" << int(QMessageBox::No) << false;
+        QTest::newRow("its own name, Cancel") << "partial" << int(QMessageBox::Cancel) << false;
+        QTest::newRow("its own name, Yes") << "partial" << int(QMessageBox::Yes) << true;
+    }
+
+    void saveOfAFileReadInPartAsksForAName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, replace);
+        QFETCH(bool, saved);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("partial.eng"), kPartialRasp);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        h.dialogs.clear();
+
+        const QString target = typed.isEmpty() ? QString() : h.files + typed + ".eng";
+        h.dialogs.answerFile(typed.isEmpty() ? QString() : h.files + typed,
+                             QStringLiteral("RASP (*.eng)"));
+        if (replace != QMessageBox::NoButton)
+            h.dialogs.answerButton(QMessageBox::StandardButton(replace));
+        QCOMPARE(h.controller->FileSave(), saved);
+        QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(h.dialogs.calls().first().title, QStringLiteral("Save the engine file"));
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), replace != QMessageBox::NoButton ? 1 : 0);
+        QCOMPARE(h.dialogs.pending(), 0);
+        QVERIFY(!h.controller->isModified());
+        if (target != path)
+            QCOMPARE(EditorHarness::readFile(path), kPartialRasp);
+
+        h.dialogs.clear();
+        if (saved) {
+            // The file written holds what was read: File > Save now writes it without asking.
+            QCOMPARE(motorsIn(target), 1);
+            QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(target));
+            QVERIFY(h.controller->FileSave());
+            QCOMPARE(h.dialogs.calls().size(), 0);
+            QCOMPARE(motorsIn(target), 1);
+        } else {
+            QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(path));
+            QVERIFY(!h.controller->FileSave());
+            QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+            QCOMPARE(EditorHarness::readFile(path), kPartialRasp);
+        }
+    }
+
+    // Only the open file's own read makes File > Save ask for a name: another file opened over
+    // it, or a file read in part that is appended, leave File > Save writing.
+    void readInPartHoldsOnlyForTheFileReadInPart()
+    {
+        EditorHarness h;
+        QString partial = h.motorFile(QStringLiteral("partial.eng"), kPartialRasp);
+        QString whole = h.motorFile(QStringLiteral("two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(partial));
+        QVERIFY(h.controller->FileRead(whole));
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+
+        QVERIFY(h.controller->FileAppend(partial));
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(motorsIn(whole), 3);
+        QCOMPARE(EditorHarness::readFile(partial), kPartialRasp);
+    }
+
+    // Yes to the unsaved-changes question saves a changed file read in part through Save As;
+    // a Save As that is cancelled stops the command and loses nothing.
+    void yesOnAChangedFileReadInPartAsksForAName()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("partial.eng"), kPartialRasp);
+        QVERIFY(h.controller->FileRead(path));
+        QString other = h.motorFile(QStringLiteral("one.eng"), EditorHarness::raspMotors(1, "Q"));
+        QVERIFY(h.controller->FileAppend(other));
+        h.dialogs.clear();
+
+        h.dialogs.answerButton(QMessageBox::Yes);
+        QVERIFY(!h.controller->FileNew());
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 1);
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("save"));
+        QCOMPARE(h.motorRows(), 2);
+        QVERIFY(h.controller->isModified());
+        QCOMPARE(EditorHarness::readFile(path), kPartialRasp);
+
+        h.dialogs.clear();
+        h.dialogs.answerButton(QMessageBox::Yes);
+        h.dialogs.answerFile(h.files + QStringLiteral("kept"), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(motorsIn(h.files + QStringLiteral("kept.eng")), 2);
+        QCOMPARE(EditorHarness::readFile(path), kPartialRasp);
+        QCOMPARE(h.motorRows(), 0);
+    }
+
+    // A save that fails is no edit: an untouched file stays untouched, and File > Save keeps
+    // writing under the file's own name.
+    void saveThatFailsLeavesAnUntouchedFileUnchanged()
+    {
+        EditorHarness h;
+        const QString folder = h.files + QStringLiteral("gone/");
+        QString path = h.motorFile(QStringLiteral("gone/two.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(!h.controller->FileSave());
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("critical"));
+        QVERIFY(h.dialogs.last().text.contains(path));
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(h.controller->QuerySaveChanges(), 0);
+        QCOMPARE(h.dialogs.count(QStringLiteral("question")), 0);
+
+        QVERIFY(QDir().mkpath(folder));
+        h.dialogs.clear();
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(motorsIn(path), 2);
+    }
+
+    // A Save As that cannot write leaves the file as it was: unchanged, under its own name, and
+    // for a file read in part still saved only through Save As.
+    void saveAsThatFailsLeavesAnUntouchedFileUnchanged_data()
+    {
+        QTest::addColumn<bool>("readInPart");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << false << "no/such/folder/x";
+        QTest::newRow("folder is a file") << false << "plain.txt/x";
+        QTest::newRow("read-only folder") << false << "locked/x";
+        QTest::newRow("missing folder, file read in part") << true << "no/such/folder/x";
+        QTest::newRow("folder is a file, file read in part") << true << "plain.txt/x";
+    }
+
+    void saveAsThatFailsLeavesAnUntouchedFileUnchanged()
+    {
+        QFETCH(bool, readInPart);
+        QFETCH(QString, target);
+        const QByteArray bytes = readInPart ? kPartialRasp : EditorHarness::raspMotors(2);
+        EditorHarness h;
+        EditorHarness::writeFile(h.files + QStringLiteral("plain.txt"), "not a folder\n");
+        QString path = h.motorFile(QStringLiteral("m.eng"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+
+        const QString locked = h.files + QStringLiteral("locked");
+        QVERIFY(QDir().mkpath(locked));
+        const QFile::Permissions writable = QFile::permissions(locked);
+        if (target.startsWith(QLatin1String("locked/"))) {
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            if (QFileInfo(locked).isWritable()) {
+                QFile::setPermissions(locked, writable);
+                QSKIP("this user may write into a read-only folder (root)");
+            }
+        }
+        h.dialogs.clear();
+        h.dialogs.answerFile(h.files + target, QStringLiteral("RASP (*.eng)"));
+        const bool written = h.controller->FileSaveAs();
+        QFile::setPermissions(locked, writable);
+        QVERIFY(!written);
+        QCOMPARE(h.dialogs.last().kind, QStringLiteral("warning"));
+        QVERIFY(h.dialogs.last().text.contains(h.files + target + ".eng"));
+        QVERIFY(!QFileInfo::exists(h.files + target + ".eng"));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, path);
+        QVERIFY(!h.controller->isModified());
+
+        h.dialogs.clear();
+        if (readInPart) {
+            QVERIFY(!h.controller->FileSave());
+            QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+            h.dialogs.clear();
+        }
+        QVERIFY(h.controller->FileNew());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(EditorHarness::readFile(path), bytes);
+    }
+
     // A RASP save of a motor that would not read back writes nothing: File > Save, Save As and
     // the save of the unsaved-changes question each show why, and the data stays changed.
     void raspSaveOfAMotorThatWouldNotReadBackIsRefused()
