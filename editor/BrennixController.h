@@ -234,6 +234,10 @@ private:
     // Shows the warning for a read that stopped at a bad entry; false when there was none.
     bool warnPartialRead(const CEngineDatabase& database);
 
+    // BrennixController_Form.cpp.
+    // Whether a motor is shown to edit: the form and the thrust-data tables follow it.
+    bool motorEditable() const;
+
     // Fields, in the order of their roles.
     ZelConfigFile* m_pConfigFile;
     CEngineDatabase* m_pEngineDatabase;

@@ -277,6 +277,18 @@ void BrennixController::thrustDataDelete()
     Engine_To_GUI();
 }
 
+void BrennixController::SetThrustDataDialogUIFeedback()
+{
+    if (!m_pThrustDataDialog)
+        return;
+    // The tables edit the shown motor: with none shown they take nothing, as the form does not.
+    const bool editable = motorEditable();
+    Ui::ThrustDataDialog_gui& ui = m_pThrustDataDialog->ui;
+    for (QWidget* widget : {static_cast<QWidget*>(ui.m_DataList), static_cast<QWidget*>(ui.m_AddDataList),
+                            static_cast<QWidget*>(ui.m_DeleteDataButton)})
+        widget->setEnabled(editable);
+}
+
 void BrennixController::requestHideThrustDataDialog()
 {
     HideThrustData(false);

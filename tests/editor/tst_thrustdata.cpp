@@ -9,6 +9,7 @@
 #include "ZelConfigFile.h"
 #include "unitslib.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -191,6 +192,8 @@ private slots:
     void replacePoint();
     void tablesFollowEveryRedraw();
     void nothingWithoutADialog();
+    void noPointsWhileNoMotorIsShown_data();
+    void noPointsWhileNoMotorIsShown();
 };
 
 void TestThrustData::showsTheCurveInTheChosenUnits()
@@ -939,6 +942,76 @@ void TestThrustData::nothingWithoutADialog()
     QVERIFY(!shownDialog());
 }
 
+enum MotorGone { FileNew, DeleteEveryMotor };
+
+void TestThrustData::noPointsWhileNoMotorIsShown_data()
+{
+    QTest::addColumn<int>("gone");
+    QTest::newRow("file new") << int(FileNew);
+    QTest::newRow("deleting every motor") << int(DeleteEveryMotor);
+}
+
+// Must pass: with no motor shown the table cannot be opened, and a dialog kept from before takes
+// no point into a motor that does not exist.
+void TestThrustData::noPointsWhileNoMotorIsShown()
+{
+    QFETCH(int, gone);
+
+    EditorHarness editor;
+    Ui::MainScreen_gui& ui = editor.ui();
+    QAction* view = ui.viewTime_ordered_dataAction;
+    QVERIFY(!view->isEnabled());
+    openMotor(editor);
+    QVERIFY(view->isEnabled());
+    QPointer<ThrustDataDialog> dialog = showDialog(editor);
+    QVERIFY(dialog);
+    dialog->close();
+
+    if (gone == FileNew) {
+        ui.fileNewAction->trigger();
+    } else {
+        editor.dialogs.answerButton(QMessageBox::Yes);
+        QTest::mouseClick(ui.m_DeleteEngineButton, Qt::LeftButton);
+        QCOMPARE(editor.motorRows(), 0);
+    }
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+    QVERIFY(!ui.SetNewGraphLimitsButton->isEnabled());
+    QVERIFY(!view->isEnabled());
+
+    // The kept dialog's tables take nothing.
+    QVERIFY(dialog);
+    QTableWidget* entry = dialog->ui.m_AddDataList;
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!dialog->ui.m_DataList->isEnabled());
+    QVERIFY(!dialog->ui.m_DeleteDataButton->isEnabled());
+    QVERIFY(dialog->ui.m_HideDialogButton->isEnabled());
+    entry->item(0, 0)->setText(QStringLiteral("1"));
+    entry->item(0, 1)->setText(QStringLiteral("5"));
+    dialog->show();
+    clickEntryRowTitle(entry);
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 0);
+    QCOMPARE(ui.m_GraphPaperControl->GetPointCount(), 0);
+    dialog->close();
+
+    // With a motor shown again, all of it works again. (The deleted motor is not saved.)
+    if (gone == DeleteEveryMotor)
+        editor.dialogs.answerButton(QMessageBox::No);
+    QString path = editor.motorFile(QStringLiteral("next.eng"), kMotor);
+    QVERIFY(editor.controller->FileRead(path));
+    QVERIFY(view->isEnabled());
+    QVERIFY(entry->isEnabled());
+    QVERIFY(dialog->ui.m_DataList->isEnabled());
+    QVERIFY(dialog->ui.m_DeleteDataButton->isEnabled());
+    const int count = editor.controller->workingEngine()->GetData().size();
+    dialog->show();
+    entry->item(0, 0)->setText(QStringLiteral("0.65"));
+    entry->item(0, 1)->setText(QStringLiteral("5"));
+    clickEntryRowTitle(entry);
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), count + 1);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+    QCOMPARE(editor.dialogs.pending(), 0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("critical")), 0);
+}
 
 BRENNIX_EDITOR_TEST_MAIN(TestThrustData)
 #include "tst_thrustdata.moc"
