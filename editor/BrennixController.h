@@ -241,6 +241,10 @@ private:
     // The ending of the split's files, as the working file names its chosen format.
     QString splitFileExtension() const;
 
+    // BrennixController_Form.cpp.
+    // Whether a motor is shown to edit: the form and the thrust-data tables follow it.
+    bool motorEditable() const;
+
     // Fields, in the order of their roles.
     ZelConfigFile* m_pConfigFile;
     CEngineDatabase* m_pEngineDatabase;

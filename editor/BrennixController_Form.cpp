@@ -520,7 +520,7 @@ void BrennixController::SetUIFeedback()
 {
     if (m_pMainWindow) {
         Ui::MainScreen_gui& ui = m_pMainWindow->ui;
-        const bool editable = m_pEngineDatabase && m_bEngineShown;
+        const bool editable = motorEditable();
         ui.m_AddEngineButton->setEnabled(true);
         ui.m_DeleteEngineButton->setEnabled(editable);
         ui.engMfgCombo->setEnabled(editable);
@@ -532,10 +532,13 @@ void BrennixController::SetUIFeedback()
         };
         for (QWidget* widget : form)
             widget->setEnabled(editable);
+        // The table of a motor's points, like its graph, needs a motor to show.
+        ui.viewTime_ordered_dataAction->setEnabled(editable);
     }
     SetThrustDataDialogUIFeedback();
 }
 
-void BrennixController::SetThrustDataDialogUIFeedback()
+bool BrennixController::motorEditable() const
 {
+    return m_pEngineDatabase && m_bEngineShown;
 }

@@ -100,6 +100,12 @@ bool BrennixController::ShowThrustData()
 
     connect(ui.m_DataList, &QTableWidget::currentItemChanged, this,
             &BrennixController::thrustDataValueChanged);
+    // A cell's editor hands its text to the table on Return, or when it loses the focus or the
+    // dialog closes: the edit reaches the motor then, not only once another cell becomes
+    // current. The refills block this signal, and a cell taken over no longer counts as edited,
+    // so the change of cell that may follow takes nothing twice.
+    connect(ui.m_DataList, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { thrustDataValueChanged(item, nullptr); });
     connect(ui.m_AddDataList->verticalHeader(), &QHeaderView::sectionClicked, this,
             &BrennixController::thrustDataAdd);
     connect(ui.m_DeleteDataButton, &QAbstractButton::clicked, this,
@@ -271,6 +277,18 @@ void BrennixController::thrustDataDelete()
     Engine_To_GUI();
 }
 
+void BrennixController::SetThrustDataDialogUIFeedback()
+{
+    if (!m_pThrustDataDialog)
+        return;
+    // The tables edit the shown motor: with none shown they take nothing, as the form does not.
+    const bool editable = motorEditable();
+    Ui::ThrustDataDialog_gui& ui = m_pThrustDataDialog->ui;
+    for (QWidget* widget : {static_cast<QWidget*>(ui.m_DataList), static_cast<QWidget*>(ui.m_AddDataList),
+                            static_cast<QWidget*>(ui.m_DeleteDataButton)})
+        widget->setEnabled(editable);
+}
+
 void BrennixController::requestHideThrustDataDialog()
 {
     HideThrustData(false);
@@ -283,10 +301,12 @@ void BrennixController::HideThrustData(bool closing)
     if (!m_pThrustDataDialog)
         return;
 
+    // Hiding the dialog ends a cell editor still open, which hands its text to the table: that
+    // edit is taken over only while the dialog is still this controller's.
+    if (!closing)
+        m_pThrustDataDialog->close();
     ThrustDataDialog* dialog = m_pThrustDataDialog;
     m_pThrustDataDialog = nullptr;
-    if (!closing)
-        dialog->close();
     // The hide button's click is still being delivered: the dialog goes once it has returned,
     // and reports nothing more to the controller meanwhile.
     Ui::ThrustDataDialog_gui& ui = dialog->ui;

@@ -9,6 +9,7 @@
 #include "ZelConfigFile.h"
 #include "unitslib.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -40,6 +41,14 @@ QVector<Point> points(const CEngine& motor)
     QVector<Point> list;
     for (const CEngineDataPoint* p : motor.GetData())
         list.append({p->GetTime(), p->GetThrust(0), p->GetMass(2), p->GetCG(1)});
+    return list;
+}
+
+QVector<QPointF> timesAndThrusts(const CEngine& motor)
+{
+    QVector<QPointF> list;
+    for (const CEngineDataPoint* p : motor.GetData())
+        list.append(QPointF(p->GetTime(), p->GetThrust(0)));
     return list;
 }
 
@@ -100,8 +109,10 @@ void typeIntoCell(QTableWidget* table, int row, int column, const QString& text,
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The delegate commits the text once the event loop runs.
-    QTRY_COMPARE(table->item(row, column)->text(), text);
+    // The delegate commits the text and closes its editor once the event loop runs; the cell
+    // then shows what the motor holds.
+    QPointer<QLineEdit> open = editor;
+    QTRY_VERIFY(!open || !open->isVisible());
     table->setCurrentCell(nextRow, nextColumn);
 }
 
@@ -130,6 +141,27 @@ QString shownForce(double newtons, int unit)
     return FormatForce(text, ConvertForce(newtons, 0, unit, -1), unit, unit, QString(), false);
 }
 
+// The editor a user opens on the current cell with F2, as the focus widget.
+QLineEdit* openCellEditor(QTableWidget* table, int row, int column)
+{
+    if (!QTest::qWaitForWindowActive(table->window()))
+        return nullptr;
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !table->viewport()->isAncestorOf(editor))
+        return nullptr;
+    return editor;
+}
+
+void clickEntryRowTitle(QTableWidget* entry)
+{
+    QHeaderView* header = entry->verticalHeader();
+    const QPoint title(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+}
+
 } // namespace
 
 class TestThrustData : public QObject
@@ -152,11 +184,16 @@ private slots:
     void addedPointNoMotorCanHoldIsRefused();
     void deleteSelectedPoint_data();
     void deleteSelectedPoint();
+    void confirmedEditReachesTheMotorHoweverTheDialogCloses_data();
+    void confirmedEditReachesTheMotorHoweverTheDialogCloses();
+    void confirmedTimeEditIsTakenOnce();
     void closingTheWindowOnlyHides();
     void hideButtonDeletesTheDialogAfterItsClick();
     void replacePoint();
     void tablesFollowEveryRedraw();
     void nothingWithoutADialog();
+    void noPointsWhileNoMotorIsShown_data();
+    void noPointsWhileNoMotorIsShown();
 };
 
 void TestThrustData::showsTheCurveInTheChosenUnits()
@@ -454,9 +491,7 @@ void TestThrustData::entryRow()
     for (int c = 0; c < 4; ++c)
         entry->item(0, c)->setText(cells.at(c));
     // A click on the row's "Add" title.
-    QHeaderView* header = entry->verticalHeader();
-    const QPoint title(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+    clickEntryRowTitle(entry);
 
     if (message.isEmpty()) {
         QCOMPARE(editor.dialogs.calls().size(), 0);
@@ -521,9 +556,7 @@ void TestThrustData::entryRowRefusesValuesNoMotorCanHold()
     QTableWidget* entry = dialog->ui.m_AddDataList;
     for (int c = 0; c < 4; ++c)
         entry->item(0, c)->setText(cells.at(c));
-    QHeaderView* header = entry->verticalHeader();
-    const QPoint title(header->width() / 2, header->sectionViewportPosition(0) + header->sectionSize(0) / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+    clickEntryRowTitle(entry);
 
     QCOMPARE(points(motor), before);
     QCOMPARE(editor.dialogs.calls().size(), 1);
@@ -623,6 +656,151 @@ void TestThrustData::deleteSelectedPoint()
     }
     QCOMPARE(table->rowCount(), expected.size());
     QCOMPARE(modified(editor), removed);
+}
+
+enum DialogEnd { HideButton, HideShortcut, EscapeKey, WindowClose };
+
+void TestThrustData::confirmedEditReachesTheMotorHoweverTheDialogCloses_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("confirm"); // Return pressed; else the editor is still open
+    QTest::addColumn<double>("stored"); // the point's thrust afterwards, in newtons
+    QTest::addColumn<QString>("message"); // of the refusal; empty: none
+
+    QTest::newRow("hide button") << int(HideButton) << "12.5" << true << 12.5 << "";
+    QTest::newRow("escape") << int(EscapeKey) << "12.5" << true << 12.5 << "";
+    QTest::newRow("window close") << int(WindowClose) << "12.5" << true << 12.5 << "";
+    QTest::newRow("negative, refused at return, escape")
+        << int(EscapeKey) << "-3" << true << 5.0 << kNegativeCell;
+    QTest::newRow("no number, ignored at return, window close")
+        << int(WindowClose) << "lots" << true << 5.0 << "";
+    QTest::newRow("infinite, ignored at return, hide button")
+        << int(HideButton) << "inf" << true << 5.0 << "";
+    // An editor still open when the dialog closes is taken over as Return would.
+    QTest::newRow("open editor, hide button") << int(HideButton) << "12.5" << false << 12.5 << "";
+    QTest::newRow("open editor, hide shortcut") << int(HideShortcut) << "12.5" << false << 12.5 << "";
+    QTest::newRow("open editor, window close") << int(WindowClose) << "12.5" << false << 12.5 << "";
+    QTest::newRow("open negative editor, window close")
+        << int(WindowClose) << "-3" << false << 5.0 << kNegativeCell;
+    // Escape inside an open editor cancels the edit and leaves the dialog open.
+    QTest::newRow("open editor, escape") << int(EscapeKey) << "12.5" << false << 5.0 << "";
+}
+
+// Must pass: an edit confirmed in the table reaches the motor, the form's file and the table
+// shown next, whichever way the dialog is closed.
+void TestThrustData::confirmedEditReachesTheMotorHoweverTheDialogCloses()
+{
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(bool, confirm);
+    QFETCH(double, stored);
+    QFETCH(QString, message);
+
+    EditorHarness editor;
+    QString path = editor.motorFile(QStringLiteral("table.eng"), kMotor);
+    QVERIFY(editor.controller->FileRead(path));
+    QPointer<ThrustDataDialog> dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    const int row = 2;
+    QCOMPARE(motor.GetData().at(row)->GetThrust(0), 5.0);
+    QVector<QPointF> expected = timesAndThrusts(motor);
+    expected[row].setY(stored);
+
+    QTableWidget* table = dialog->ui.m_DataList;
+    QLineEdit* cellEditor = openCellEditor(table, row, 1);
+    QVERIFY(cellEditor);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, text);
+    if (confirm) {
+        QTest::keyClick(cellEditor, Qt::Key_Return);
+        // Return stores the value at once; the table shows what the motor holds.
+        QTRY_VERIFY(!table->viewport()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(motor.GetData().at(row)->GetThrust(0), stored);
+        QCOMPARE(table->item(row, 1)->text(), shownForce(stored, 0));
+    }
+
+    switch (end) {
+    case HideButton:
+        QTest::mouseClick(dialog->ui.m_HideDialogButton, Qt::LeftButton);
+        break;
+    case HideShortcut:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        break;
+    case EscapeKey:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (!confirm) {
+            // The first Escape ends the edit, the second the dialog.
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(table->item(row, 1)->text(), shownForce(stored, 0));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        break;
+    case WindowClose:
+        dialog->close();
+        break;
+    }
+    QVERIFY(!dialog || !dialog->isVisible());
+    // The automatic mass curve follows a new thrust: times and thrusts are compared.
+    QCOMPARE(timesAndThrusts(motor), expected);
+    QCOMPARE(editor.dialogs.calls().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(editor.dialogs.last().title, QStringLiteral("Invalid data - Brennix"));
+        QCOMPARE(editor.dialogs.last().text, message);
+    }
+
+    // The table shown next agrees with the motor.
+    ThrustDataDialog* again = showDialog(editor);
+    QVERIFY(again);
+    QCOMPARE(again->ui.m_DataList->item(row, 1)->text(), shownForce(stored, 0));
+    QTest::mouseClick(again->ui.m_HideDialogButton, Qt::LeftButton);
+
+    // And a save writes it.
+    QVERIFY(editor.controller->FileSave());
+    const QList<QByteArray> lines = EditorHarness::readFile(path).split('\n');
+    bool written = false;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 2 && fields.at(0).toDouble() == 0.5)
+            written = fields.at(1).toDouble() == stored;
+    }
+    QVERIFY2(written, EditorHarness::readFile(path).constData());
+}
+
+void TestThrustData::confirmedTimeEditIsTakenOnce()
+{
+    // Return takes the edit over and re-sorts the points; moving to another cell afterwards
+    // takes nothing more.
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    CEngine& motor = *editor.controller->workingEngine();
+    QTableWidget* table = dialog->ui.m_DataList;
+    const int rows = table->rowCount();
+    const double movedThrust = motor.GetData().at(1)->GetThrust(0);
+
+    QLineEdit* cellEditor = openCellEditor(table, 1, 0);
+    QVERIFY(cellEditor);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, QStringLiteral("2.5"));
+    QTest::keyClick(cellEditor, Qt::Key_Return);
+    QTRY_COMPARE(motor.GetData().last()->GetTime(), 2.5);
+    QCOMPARE(motor.GetData().last()->GetThrust(0), movedThrust);
+    QCOMPARE(motor.GetData().size(), rows);
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(table->item(rows - 1, 0)->text(), QStringLiteral("2.500"));
+    const double secondTime = motor.GetData().at(1)->GetTime();
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1").arg(secondTime, 0, 'f', 3));
+
+    const QVector<Point> taken = points(motor);
+    table->setCurrentCell(rows - 1, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    table->setCurrentCell(0, 3);
+    QCOMPARE(points(motor), taken);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
 }
 
 void TestThrustData::closingTheWindowOnlyHides()
@@ -762,6 +940,77 @@ void TestThrustData::nothingWithoutADialog()
     QCOMPARE(points(*editor.controller->workingEngine()), before);
     QCOMPARE(editor.dialogs.calls().size(), 0);
     QVERIFY(!shownDialog());
+}
+
+enum MotorGone { FileNew, DeleteEveryMotor };
+
+void TestThrustData::noPointsWhileNoMotorIsShown_data()
+{
+    QTest::addColumn<int>("gone");
+    QTest::newRow("file new") << int(FileNew);
+    QTest::newRow("deleting every motor") << int(DeleteEveryMotor);
+}
+
+// Must pass: with no motor shown the table cannot be opened, and a dialog kept from before takes
+// no point into a motor that does not exist.
+void TestThrustData::noPointsWhileNoMotorIsShown()
+{
+    QFETCH(int, gone);
+
+    EditorHarness editor;
+    Ui::MainScreen_gui& ui = editor.ui();
+    QAction* view = ui.viewTime_ordered_dataAction;
+    QVERIFY(!view->isEnabled());
+    openMotor(editor);
+    QVERIFY(view->isEnabled());
+    QPointer<ThrustDataDialog> dialog = showDialog(editor);
+    QVERIFY(dialog);
+    dialog->close();
+
+    if (gone == FileNew) {
+        ui.fileNewAction->trigger();
+    } else {
+        editor.dialogs.answerButton(QMessageBox::Yes);
+        QTest::mouseClick(ui.m_DeleteEngineButton, Qt::LeftButton);
+        QCOMPARE(editor.motorRows(), 0);
+    }
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+    QVERIFY(!ui.SetNewGraphLimitsButton->isEnabled());
+    QVERIFY(!view->isEnabled());
+
+    // The kept dialog's tables take nothing.
+    QVERIFY(dialog);
+    QTableWidget* entry = dialog->ui.m_AddDataList;
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!dialog->ui.m_DataList->isEnabled());
+    QVERIFY(!dialog->ui.m_DeleteDataButton->isEnabled());
+    QVERIFY(dialog->ui.m_HideDialogButton->isEnabled());
+    entry->item(0, 0)->setText(QStringLiteral("1"));
+    entry->item(0, 1)->setText(QStringLiteral("5"));
+    dialog->show();
+    clickEntryRowTitle(entry);
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), 0);
+    QCOMPARE(ui.m_GraphPaperControl->GetPointCount(), 0);
+    dialog->close();
+
+    // With a motor shown again, all of it works again. (The deleted motor is not saved.)
+    if (gone == DeleteEveryMotor)
+        editor.dialogs.answerButton(QMessageBox::No);
+    QString path = editor.motorFile(QStringLiteral("next.eng"), kMotor);
+    QVERIFY(editor.controller->FileRead(path));
+    QVERIFY(view->isEnabled());
+    QVERIFY(entry->isEnabled());
+    QVERIFY(dialog->ui.m_DataList->isEnabled());
+    QVERIFY(dialog->ui.m_DeleteDataButton->isEnabled());
+    const int count = editor.controller->workingEngine()->GetData().size();
+    dialog->show();
+    entry->item(0, 0)->setText(QStringLiteral("0.65"));
+    entry->item(0, 1)->setText(QStringLiteral("5"));
+    clickEntryRowTitle(entry);
+    QCOMPARE(editor.controller->workingEngine()->GetData().size(), count + 1);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+    QCOMPARE(editor.dialogs.pending(), 0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("critical")), 0);
 }
 
 BRENNIX_EDITOR_TEST_MAIN(TestThrustData)
