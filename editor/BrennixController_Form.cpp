@@ -269,6 +269,8 @@ void BrennixController::DefineEngineSelectorColumns()
     table->setHorizontalHeaderLabels(m_EngineListTitles);
     table->setRowCount(0);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A code is edited in the form; a cell edited in place would change only the list.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void BrennixController::LoadEngineSelectorList()

@@ -106,6 +106,8 @@ private slots:
     void delaysAreStoredAndShown();
     void negativeDelaysAreRefused_data();
     void negativeDelaysAreRefused();
+    void listCellsAreNotEditedInPlace_data();
+    void listCellsAreNotEditedInPlace();
     void typeReachesTheMotorOnlyWhenChosen();
     void fieldsShowInTheChosenUnits();
     void codeIsShownInTheListWhileTyped();
@@ -429,6 +431,48 @@ void TestMotorForm::negativeDelaysAreRefused()
     selectRow(editor, 1);
     QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 4, 6 }));
     QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestMotorForm::listCellsAreNotEditedInPlace_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("F2") << "F2";
+    QTest::newRow("typing") << "typing";
+}
+
+// Must pass: the list only selects; a motor's code is edited in the form. Neither a double
+// click, nor F2, nor typing opens an editor in a list cell, and the code stays.
+void TestMotorForm::listCellsAreNotEditedInPlace()
+{
+    QFETCH(QString, trigger);
+
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("list.vxe"));
+    QTableWidget* table = editor.ui().m_EngineTable;
+    QTableWidgetItem* item = table->item(0, 0);
+    QVERIFY(item);
+    QCOMPARE(table->currentRow(), 0);
+
+    if (trigger == QLatin1String("double click")) {
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           table->visualItemRect(item).center());
+    } else if (trigger == QLatin1String("F2")) {
+        QTest::keyClick(table, Qt::Key_F2);
+    }
+    QTest::keyClicks(table, QStringLiteral("ZZ"));
+    // An open cell editor is the index widget of its cell, a child of the viewport.
+    QVERIFY(!table->indexWidget(table->currentIndex()));
+    QVERIFY(table->viewport()->findChildren<QLineEdit*>().isEmpty());
+    QTest::keyClick(table, Qt::Key_Return);
+
+    QCOMPARE(item->text(), QStringLiteral("C6"));
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(editor.ui().engCodeEdit->text(), QStringLiteral("C6"));
+    selectRow(editor, 1);
+    QCOMPARE(storedMotor(editor, 0).GetCode(), QStringLiteral("C6"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("C6"));
+    QVERIFY(!editor.controller->isModified());
 }
 
 void TestMotorForm::typeReachesTheMotorOnlyWhenChosen()
