@@ -311,9 +311,9 @@ private:
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();
-    // Puts the field's last good delays back when the typed ones hold a negative delay; true
-    // when it refused them.
-    bool refuseNegativeDelays();
+    // Puts the field's last good delays back when the typed text is no list of delays; true
+    // when it refused it.
+    bool refuseBadDelays();
     // The graph-limits dialog; for a new motor it keeps itself open until the burn time is
     // above zero.
     bool runLimitsDialog(const QString& title, double& time, double& thrust, bool newMotor);

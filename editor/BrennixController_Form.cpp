@@ -48,17 +48,21 @@ QString delaysForStorage(QString typed)
     return typed;
 }
 
-// Whether a delays text, read part by part as the motor reads it, holds a delay below zero: no
-// motor has one, and RASP, which separates delays with "-", could not even write it.
-bool holdsNegativeDelay(const QString& stored)
+// Whether a delays text, once the plugged words are 1000, is a list of delays as the motor reads
+// it: whole seconds of zero or more, separated by commas. Anything else (RASP's "3-5", "3 5",
+// "3.5", a negative delay, an empty part) would reach the motor as other delays than meant, each
+// part that is no number as a delay of 0. A blank text means no delays at all.
+bool isDelayList(const QString& stored)
 {
+    if (stored.trimmed().isEmpty())
+        return true;
     for (const QString& part : stored.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
         bool ok = false;
         const int delay = part.toInt(&ok, 10);
-        if (ok && delay < 0)
-            return true;
+        if (!ok || delay < 0)
+            return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -127,9 +131,9 @@ bool BrennixController::ConnectDataValidators()
         static_cast<QString*>(engineElement("code"))), "EngineCode");
     auto* delays = addMainBinder(new UIEditValue(nullptr, "EngineDelays", ui.ejectionEdit,
         &m_DelaysText), "EngineDelays");
-    // A negative delay is refused as soon as the field is left, as the number fields refuse
-    // text that is no number.
-    connect(delays, &UIDataMapBase::valueChanged, this, [this]() { refuseNegativeDelays(); });
+    // Text that is no list of delays is refused as soon as the field is left, as the number
+    // fields refuse text that is no number.
+    connect(delays, &UIDataMapBase::valueChanged, this, [this]() { refuseBadDelays(); });
 
     addUnitsBinder("EngingDiameter", ui.diameterLabel, ui.diameterEdit, ui.diameterUnits, "dia",
         UnitsDimension, 4000.0, &units.m_nDiameterUnits);
@@ -383,7 +387,7 @@ void BrennixController::GUI_To_Engine()
     // type (and its has-value flag), an untouched delays field its delays.
     if (m_nEngineTypeProxy != static_cast<int>(m_pCurrentEngine->GetType()))
         m_pCurrentEngine->SetType(static_cast<unsigned>(m_nEngineTypeProxy));
-    refuseNegativeDelays();
+    refuseBadDelays();
     if (m_DelaysText != m_ShownDelaysText) {
         const QString stored = delaysForStorage(m_DelaysText);
         if (stored.trimmed().isEmpty())
@@ -400,9 +404,9 @@ void BrennixController::GUI_To_Engine()
     }
 }
 
-bool BrennixController::refuseNegativeDelays()
+bool BrennixController::refuseBadDelays()
 {
-    if (m_DelaysText == m_ShownDelaysText || !holdsNegativeDelay(delaysForStorage(m_DelaysText)))
+    if (m_DelaysText == m_ShownDelaysText || isDelayList(delaysForStorage(m_DelaysText)))
         return false;
     // Nothing is stored; the field shows its last good delays again.
     m_DelaysText = m_ShownDelaysText;

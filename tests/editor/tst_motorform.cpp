@@ -69,6 +69,16 @@ void typeInto(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+// Types text into a line edit with the keyboard, over what it held; Return ends the entry when
+// asked, otherwise the edit is left as it is, still being edited.
+void typeKeys(QLineEdit* edit, const QString& text, bool pressReturn)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    if (pressReturn)
+        QTest::keyClick(edit, Qt::Key_Return);
+}
+
 // Answers the graph-limits dialog with the given burn time and peak thrust, or cancels it.
 void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& thrust, bool ok)
 {
@@ -104,8 +114,8 @@ private slots:
     void selectingWritesEditsBackFirst();
     void delaysAreStoredAndShown_data();
     void delaysAreStoredAndShown();
-    void negativeDelaysAreRefused_data();
-    void negativeDelaysAreRefused();
+    void badDelaysAreRefused_data();
+    void badDelaysAreRefused();
     void listCellsAreNotEditedInPlace_data();
     void listCellsAreNotEditedInPlace();
     void typeReachesTheMotorOnlyWhenChosen();
@@ -350,6 +360,10 @@ void TestMotorForm::delaysAreStoredAndShown_data()
     QTest::newRow("word none") << "none" << QVector<int>{ 1000 } << "P";
     QTest::newRow("letter n") << "N" << QVector<int>{ 1000 } << "P";
     QTest::newRow("blanks after commas") << "3, 5, P" << QVector<int>{ 3, 5, 1000 } << "3,5,P";
+    QTest::newRow("blanks around") << " 3, 5 " << QVector<int>{ 3, 5 } << "3,5";
+    QTest::newRow("letter p alone") << "P" << QVector<int>{ 1000 } << "P";
+    QTest::newRow("no delay first") << "0,3,P" << QVector<int>{ 0, 3, 1000 } << "0,3,P";
+    QTest::newRow("word None") << "None" << QVector<int>{ 1000 } << "P";
     QTest::newRow("emptied") << "" << QVector<int>{} << "";
     // Only a delay of exactly 1000 reads "P": a longer number holding those digits stays a
     // number rather than becoming a mix of digits and letters.
@@ -374,7 +388,7 @@ void TestMotorForm::delaysAreStoredAndShown()
     QCOMPARE(editor.ui().ejectionEdit->text(), shown);
 }
 
-void TestMotorForm::negativeDelaysAreRefused_data()
+void TestMotorForm::badDelaysAreRefused_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
@@ -383,16 +397,26 @@ void TestMotorForm::negativeDelaysAreRefused_data()
     QTest::newRow("negative among others") << "3,-2" << true;
     QTest::newRow("negative after a blank") << "3, -5" << true;
     QTest::newRow("negative plugged") << "-P" << true;
-    // Not negative numbers: the field takes them as it always has.
+    // RASP separates delays with "-"; typed here they would be one delay of 0.
+    QTest::newRow("RASP-style pair") << "3-5" << true;
+    QTest::newRow("RASP-style list") << "3-5-7" << true;
+    QTest::newRow("plugged then RASP-style") << "P-3" << true;
+    QTest::newRow("blank between") << "3 5" << true;
+    QTest::newRow("fraction") << "3.5" << true;
+    QTest::newRow("word") << "abc" << true;
+    QTest::newRow("empty part") << "3,,5" << true;
+    QTest::newRow("trailing comma") << "3,5," << true;
+    QTest::newRow("beyond any number") << "99999999999" << true;
+    // Lists of delays: the field takes them as it always has.
     QTest::newRow("minus zero") << "-0" << false;
-    QTest::newRow("RASP-style pair") << "3-5" << false;
     QTest::newRow("plain delays") << "4,6" << false;
+    QTest::newRow("plugged") << "Plugged" << false;
 }
 
-// Must pass: a negative delay never reaches the motor; the field shows its last good delays
-// again, whether it was left or written back while still being edited. As with the number
-// fields, nobody is told.
-void TestMotorForm::negativeDelaysAreRefused()
+// Must pass: text that is no list of delays never reaches the motor; the field shows its last
+// good delays again, whether it was left or written back while still being edited. As with the
+// number fields, nobody is told.
+void TestMotorForm::badDelaysAreRefused()
 {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
@@ -416,8 +440,13 @@ void TestMotorForm::negativeDelaysAreRefused()
     QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
     QVERIFY(!editor.controller->isModified());
 
-    // Typed and written back by a change of motor before the field was left.
+    // Typed with the keyboard and ended with Return.
     selectRow(editor, 0);
+    typeKeys(field, typed, true);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(editor.controller->workingEngine()->GetDelays(), original);
+
+    // Typed and written back by a change of motor before the field was left.
     field->setText(typed);
     selectRow(editor, 1);
     QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
