@@ -15,6 +15,7 @@
 #include "UIEditValue.h"
 #include "UITextEditValue.h"
 #include "UIValueWithUnits.h"
+#include "mathlib_numeric.h"
 #include "unitslib.h"
 
 #include <QRegularExpression>
@@ -141,10 +142,14 @@ bool BrennixController::ConnectDataValidators()
         ui.lengthUnits, "len", UnitsDimension, 8000.0, &units.m_nLengthUnits);
     connect(length, &UIDataMapBase::valueChanged, this,
         static_cast<void (BrennixController::*)()>(&BrennixController::autoCalcCGChanged));
-    addUnitsBinder("EngineInitWt", ui.initWtLabel, ui.initWtEdit, ui.initWtUnits, "initWt",
-        UnitsMass, 4000.0, &units.m_nInitMassUnits);
-    addUnitsBinder("EnginePropWt", ui.propWtLabel, ui.propWtEdit, ui.propWtUnits, "propWt",
-        UnitsMass, 9000.0, &units.m_nPropMassUnits);
+    // The mass fraction, the specific impulse and the automatic mass curve follow the masses
+    // as soon as a mass field is left.
+    UIValueWithUnits* initialMass = addUnitsBinder("EngineInitWt", ui.initWtLabel,
+        ui.initWtEdit, ui.initWtUnits, "initWt", UnitsMass, 4000.0, &units.m_nInitMassUnits);
+    UIValueWithUnits* propellantMass = addUnitsBinder("EnginePropWt", ui.propWtLabel,
+        ui.propWtEdit, ui.propWtUnits, "propWt", UnitsMass, 9000.0, &units.m_nPropMassUnits);
+    for (UIValueWithUnits* mass : { initialMass, propellantMass })
+        connect(mass, &UIDataMapBase::valueChanged, this, [this]() { deriveAfterMassChange(); });
     addUnitsBinder("ThroatD", ui.engThroatDiaLabel, ui.engThroatDiaEdit, ui.engThroatDiaUnits,
         "throatDia", UnitsDimension, 8000.0, &units.m_nThroatDiaUnits);
     addUnitsBinder("ExitD", ui.engExitDiaLabel, ui.engExitDiaEdit, ui.engExitDiaUnits, "exitDia",
@@ -153,20 +158,23 @@ bool BrennixController::ConnectDataValidators()
     addMainBinder(new UITextEditValue(nullptr, "EngineComments", ui.commentsEdit,
         static_cast<QString*>(engineElement("comments"))), "EngineComments");
 
-    addUnitsBinder("EngineAvgThrust", ui.avgThrustLabel, ui.avgThrustEdit, ui.avgThrustUnits,
-        "avgThrust", UnitsForce, 4000.0, &units.m_nAvgThrustUnits);
-    addUnitsBinder("EnginePeakThrust", ui.peakThrustLabel, ui.peakThrustEdit, ui.peakThrustUnits,
-        "peakThrust", UnitsForce, 4000.0, &units.m_nPeakThrustUnits);
+    m_DerivedBinders.clear();
+    m_DerivedBinders << addUnitsBinder("EngineAvgThrust", ui.avgThrustLabel, ui.avgThrustEdit,
+        ui.avgThrustUnits, "avgThrust", UnitsForce, 4000.0, &units.m_nAvgThrustUnits);
+    m_DerivedBinders << addUnitsBinder("EnginePeakThrust", ui.peakThrustLabel,
+        ui.peakThrustEdit, ui.peakThrustUnits, "peakThrust", UnitsForce, 4000.0,
+        &units.m_nPeakThrustUnits);
     // Force units with the suffix read as impulse units (N-S, Lbf.-S).
-    addUnitsBinder("EngineTotalImulse", ui.totImpulseLabel, ui.totImpulseEdit,
-        ui.totalImpulseUnits, "Itot", UnitsForce, 4000.0, &units.m_nTotalImpulseUnits,
-        QStringLiteral("-S"));
+    m_DerivedBinders << addUnitsBinder("EngineTotalImulse", ui.totImpulseLabel,
+        ui.totImpulseEdit, ui.totalImpulseUnits, "Itot", UnitsForce, 4000.0,
+        &units.m_nTotalImpulseUnits, QStringLiteral("-S"));
 
-    addMainBinder(new UIEditValue(nullptr, "EngineBurnTime", ui.burnTimeEdit,
-        static_cast<double*>(engineElement("burn-time"))), "EngineBurnTime");
-    addMainBinder(new UIEditValue(nullptr, "EngineMassFraction", ui.massFractionEdit,
-        static_cast<double*>(engineElement("massFrac"))), "EngineMassFraction");
-    addMainBinder(new UIEditValue(nullptr, "EngineISP", ui.ispEdit,
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineBurnTime",
+        ui.burnTimeEdit, static_cast<double*>(engineElement("burn-time"))), "EngineBurnTime");
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineMassFraction",
+        ui.massFractionEdit, static_cast<double*>(engineElement("massFrac"))),
+        "EngineMassFraction");
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineISP", ui.ispEdit,
         static_cast<double*>(engineElement("Isp"))), "EngineISP");
 
     m_pAutoMassBinder = addMainBinder(new UICheckBoxValue(nullptr, "advAutoCalcMassCurve",
@@ -372,6 +380,8 @@ void BrennixController::Engine_To_GUI()
     m_pCurrentEngine->GetElement("delays", delays);
     m_ShownDelaysText = delaysForDisplay(delays);
     m_DelaysText = m_ShownDelaysText;
+    m_dShownPropMass = m_pCurrentEngine->GetPropMass(2);
+    m_dShownInitMass = m_pCurrentEngine->GetInitMass(2);
     UIDataMapBase::Value_to_GUI(m_MainBinders);
 
     HandleThrustDataChange(true);
@@ -397,6 +407,8 @@ void BrennixController::GUI_To_Engine()
         // The field keeps what was typed; the same text is not written again.
         m_ShownDelaysText = m_DelaysText;
     }
+    // A mass still being typed has reached the motor only now.
+    deriveAfterMassChange();
 
     if (m_pEngineDatabase) {
         m_pEngineDatabase->RedefineCurrentEngine(*m_pCurrentEngine);
@@ -414,6 +426,26 @@ bool BrennixController::refuseBadDelays()
         if (binder->objectName() == QLatin1String("EngineDelays"))
             binder->Value_to_GUI();
     }
+    return true;
+}
+
+bool BrennixController::deriveAfterMassChange()
+{
+    if (!m_pCurrentEngine)
+        return false;
+    const double propellant = m_pCurrentEngine->GetPropMass(2);
+    const double initial = m_pCurrentEngine->GetInitMass(2);
+    // A motor whose masses stay keeps its values as they are: those a file stored may differ
+    // from what this program would derive.
+    if (DoubleEquals(propellant, m_dShownPropMass, 1e-6)
+        && DoubleEquals(initial, m_dShownInitMass, 1e-6))
+        return false;
+    m_pCurrentEngine->CalculateThrustData();
+    m_dShownPropMass = propellant;
+    m_dShownInitMass = initial;
+    // The derived fields show, and so will write back, the new values rather than the old.
+    UIDataMapBase::Value_to_GUI(m_DerivedBinders);
+    HandleThrustDataChange(true);
     return true;
 }
 
