@@ -105,6 +105,7 @@ void BrennixController::ReleaseWindowObjects()
     m_pAutoCGBinder = nullptr;
     qDeleteAll(m_MainBinders);
     m_MainBinders.clear();
+    m_DerivedBinders.clear(); // binders of the main list
     // The dialog's binders go before the dialog whose widgets they point at.
     qDeleteAll(m_ThrustDataBinders);
     m_ThrustDataBinders.clear();

@@ -325,9 +325,12 @@ private:
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();
-    // Puts the field's last good delays back when the typed ones hold a negative delay; true
-    // when it refused them.
-    bool refuseNegativeDelays();
+    // Puts the field's last good delays back when the typed text is no list of delays; true
+    // when it refused it.
+    bool refuseBadDelays();
+    // Derives the shown motor's values and automatic curves again when its propellant or
+    // initial mass moved since it was shown or last derived, and shows them; true when it did.
+    bool deriveAfterMassChange();
     // The graph-limits dialog; for a new motor it keeps itself open until the burn time is
     // above zero.
     bool runLimitsDialog(const QString& title, double& time, double& thrust, bool newMotor);
@@ -341,6 +344,12 @@ private:
     int m_nEngineTypeProxy = 1;
     // The delays as the form showed them; an unedited field is not written back.
     QString m_ShownDelaysText;
+    // The binders of the values the motor derives from its curve and masses.
+    QList<UIDataMapBase*> m_DerivedBinders;
+    // The propellant and initial mass (grams) the shown motor had when it was shown or its
+    // values were last derived.
+    double m_dShownPropMass = 0.0;
+    double m_dShownInitMass = 0.0;
     // Set when the list's selection signal has shown the selected motor.
     bool m_bSelectionShown = false;
     // Set while the graph-limits dialog asks for the range of a new motor.

@@ -15,6 +15,7 @@
 #include "UIEditValue.h"
 #include "UITextEditValue.h"
 #include "UIValueWithUnits.h"
+#include "mathlib_numeric.h"
 #include "unitslib.h"
 
 #include <QRegularExpression>
@@ -48,17 +49,21 @@ QString delaysForStorage(QString typed)
     return typed;
 }
 
-// Whether a delays text, read part by part as the motor reads it, holds a delay below zero: no
-// motor has one, and RASP, which separates delays with "-", could not even write it.
-bool holdsNegativeDelay(const QString& stored)
+// Whether a delays text, once the plugged words are 1000, is a list of delays as the motor reads
+// it: whole seconds of zero or more, separated by commas. Anything else (RASP's "3-5", "3 5",
+// "3.5", a negative delay, an empty part) would reach the motor as other delays than meant, each
+// part that is no number as a delay of 0. A blank text means no delays at all.
+bool isDelayList(const QString& stored)
 {
+    if (stored.trimmed().isEmpty())
+        return true;
     for (const QString& part : stored.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
         bool ok = false;
         const int delay = part.toInt(&ok, 10);
-        if (ok && delay < 0)
-            return true;
+        if (!ok || delay < 0)
+            return false;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -127,9 +132,9 @@ bool BrennixController::ConnectDataValidators()
         static_cast<QString*>(engineElement("code"))), "EngineCode");
     auto* delays = addMainBinder(new UIEditValue(nullptr, "EngineDelays", ui.ejectionEdit,
         &m_DelaysText), "EngineDelays");
-    // A negative delay is refused as soon as the field is left, as the number fields refuse
-    // text that is no number.
-    connect(delays, &UIDataMapBase::valueChanged, this, [this]() { refuseNegativeDelays(); });
+    // Text that is no list of delays is refused as soon as the field is left, as the number
+    // fields refuse text that is no number.
+    connect(delays, &UIDataMapBase::valueChanged, this, [this]() { refuseBadDelays(); });
 
     addUnitsBinder("EngingDiameter", ui.diameterLabel, ui.diameterEdit, ui.diameterUnits, "dia",
         UnitsDimension, 4000.0, &units.m_nDiameterUnits);
@@ -137,10 +142,14 @@ bool BrennixController::ConnectDataValidators()
         ui.lengthUnits, "len", UnitsDimension, 8000.0, &units.m_nLengthUnits);
     connect(length, &UIDataMapBase::valueChanged, this,
         static_cast<void (BrennixController::*)()>(&BrennixController::autoCalcCGChanged));
-    addUnitsBinder("EngineInitWt", ui.initWtLabel, ui.initWtEdit, ui.initWtUnits, "initWt",
-        UnitsMass, 4000.0, &units.m_nInitMassUnits);
-    addUnitsBinder("EnginePropWt", ui.propWtLabel, ui.propWtEdit, ui.propWtUnits, "propWt",
-        UnitsMass, 9000.0, &units.m_nPropMassUnits);
+    // The mass fraction, the specific impulse and the automatic mass curve follow the masses
+    // as soon as a mass field is left.
+    UIValueWithUnits* initialMass = addUnitsBinder("EngineInitWt", ui.initWtLabel,
+        ui.initWtEdit, ui.initWtUnits, "initWt", UnitsMass, 4000.0, &units.m_nInitMassUnits);
+    UIValueWithUnits* propellantMass = addUnitsBinder("EnginePropWt", ui.propWtLabel,
+        ui.propWtEdit, ui.propWtUnits, "propWt", UnitsMass, 9000.0, &units.m_nPropMassUnits);
+    for (UIValueWithUnits* mass : { initialMass, propellantMass })
+        connect(mass, &UIDataMapBase::valueChanged, this, [this]() { deriveAfterMassChange(); });
     addUnitsBinder("ThroatD", ui.engThroatDiaLabel, ui.engThroatDiaEdit, ui.engThroatDiaUnits,
         "throatDia", UnitsDimension, 8000.0, &units.m_nThroatDiaUnits);
     addUnitsBinder("ExitD", ui.engExitDiaLabel, ui.engExitDiaEdit, ui.engExitDiaUnits, "exitDia",
@@ -149,20 +158,23 @@ bool BrennixController::ConnectDataValidators()
     addMainBinder(new UITextEditValue(nullptr, "EngineComments", ui.commentsEdit,
         static_cast<QString*>(engineElement("comments"))), "EngineComments");
 
-    addUnitsBinder("EngineAvgThrust", ui.avgThrustLabel, ui.avgThrustEdit, ui.avgThrustUnits,
-        "avgThrust", UnitsForce, 4000.0, &units.m_nAvgThrustUnits);
-    addUnitsBinder("EnginePeakThrust", ui.peakThrustLabel, ui.peakThrustEdit, ui.peakThrustUnits,
-        "peakThrust", UnitsForce, 4000.0, &units.m_nPeakThrustUnits);
+    m_DerivedBinders.clear();
+    m_DerivedBinders << addUnitsBinder("EngineAvgThrust", ui.avgThrustLabel, ui.avgThrustEdit,
+        ui.avgThrustUnits, "avgThrust", UnitsForce, 4000.0, &units.m_nAvgThrustUnits);
+    m_DerivedBinders << addUnitsBinder("EnginePeakThrust", ui.peakThrustLabel,
+        ui.peakThrustEdit, ui.peakThrustUnits, "peakThrust", UnitsForce, 4000.0,
+        &units.m_nPeakThrustUnits);
     // Force units with the suffix read as impulse units (N-S, Lbf.-S).
-    addUnitsBinder("EngineTotalImulse", ui.totImpulseLabel, ui.totImpulseEdit,
-        ui.totalImpulseUnits, "Itot", UnitsForce, 4000.0, &units.m_nTotalImpulseUnits,
-        QStringLiteral("-S"));
+    m_DerivedBinders << addUnitsBinder("EngineTotalImulse", ui.totImpulseLabel,
+        ui.totImpulseEdit, ui.totalImpulseUnits, "Itot", UnitsForce, 4000.0,
+        &units.m_nTotalImpulseUnits, QStringLiteral("-S"));
 
-    addMainBinder(new UIEditValue(nullptr, "EngineBurnTime", ui.burnTimeEdit,
-        static_cast<double*>(engineElement("burn-time"))), "EngineBurnTime");
-    addMainBinder(new UIEditValue(nullptr, "EngineMassFraction", ui.massFractionEdit,
-        static_cast<double*>(engineElement("massFrac"))), "EngineMassFraction");
-    addMainBinder(new UIEditValue(nullptr, "EngineISP", ui.ispEdit,
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineBurnTime",
+        ui.burnTimeEdit, static_cast<double*>(engineElement("burn-time"))), "EngineBurnTime");
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineMassFraction",
+        ui.massFractionEdit, static_cast<double*>(engineElement("massFrac"))),
+        "EngineMassFraction");
+    m_DerivedBinders << addMainBinder(new UIEditValue(nullptr, "EngineISP", ui.ispEdit,
         static_cast<double*>(engineElement("Isp"))), "EngineISP");
 
     m_pAutoMassBinder = addMainBinder(new UICheckBoxValue(nullptr, "advAutoCalcMassCurve",
@@ -269,6 +281,8 @@ void BrennixController::DefineEngineSelectorColumns()
     table->setHorizontalHeaderLabels(m_EngineListTitles);
     table->setRowCount(0);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A code is edited in the form; a cell edited in place would change only the list.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void BrennixController::LoadEngineSelectorList()
@@ -366,6 +380,8 @@ void BrennixController::Engine_To_GUI()
     m_pCurrentEngine->GetElement("delays", delays);
     m_ShownDelaysText = delaysForDisplay(delays);
     m_DelaysText = m_ShownDelaysText;
+    m_dShownPropMass = m_pCurrentEngine->GetPropMass(2);
+    m_dShownInitMass = m_pCurrentEngine->GetInitMass(2);
     UIDataMapBase::Value_to_GUI(m_MainBinders);
 
     HandleThrustDataChange(true);
@@ -381,7 +397,7 @@ void BrennixController::GUI_To_Engine()
     // type (and its has-value flag), an untouched delays field its delays.
     if (m_nEngineTypeProxy != static_cast<int>(m_pCurrentEngine->GetType()))
         m_pCurrentEngine->SetType(static_cast<unsigned>(m_nEngineTypeProxy));
-    refuseNegativeDelays();
+    refuseBadDelays();
     if (m_DelaysText != m_ShownDelaysText) {
         const QString stored = delaysForStorage(m_DelaysText);
         if (stored.trimmed().isEmpty())
@@ -391,6 +407,8 @@ void BrennixController::GUI_To_Engine()
         // The field keeps what was typed; the same text is not written again.
         m_ShownDelaysText = m_DelaysText;
     }
+    // A mass still being typed has reached the motor only now.
+    deriveAfterMassChange();
 
     if (m_pEngineDatabase) {
         m_pEngineDatabase->RedefineCurrentEngine(*m_pCurrentEngine);
@@ -398,9 +416,9 @@ void BrennixController::GUI_To_Engine()
     }
 }
 
-bool BrennixController::refuseNegativeDelays()
+bool BrennixController::refuseBadDelays()
 {
-    if (m_DelaysText == m_ShownDelaysText || !holdsNegativeDelay(delaysForStorage(m_DelaysText)))
+    if (m_DelaysText == m_ShownDelaysText || isDelayList(delaysForStorage(m_DelaysText)))
         return false;
     // Nothing is stored; the field shows its last good delays again.
     m_DelaysText = m_ShownDelaysText;
@@ -408,6 +426,26 @@ bool BrennixController::refuseNegativeDelays()
         if (binder->objectName() == QLatin1String("EngineDelays"))
             binder->Value_to_GUI();
     }
+    return true;
+}
+
+bool BrennixController::deriveAfterMassChange()
+{
+    if (!m_pCurrentEngine)
+        return false;
+    const double propellant = m_pCurrentEngine->GetPropMass(2);
+    const double initial = m_pCurrentEngine->GetInitMass(2);
+    // A motor whose masses stay keeps its values as they are: those a file stored may differ
+    // from what this program would derive.
+    if (DoubleEquals(propellant, m_dShownPropMass, 1e-6)
+        && DoubleEquals(initial, m_dShownInitMass, 1e-6))
+        return false;
+    m_pCurrentEngine->CalculateThrustData();
+    m_dShownPropMass = propellant;
+    m_dShownInitMass = initial;
+    // The derived fields show, and so will write back, the new values rather than the old.
+    UIDataMapBase::Value_to_GUI(m_DerivedBinders);
+    HandleThrustDataChange(true);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The motor list and the motor form: binders and their widgets, selecting motors without
-// changing them, the delays field, the type box, the manufacturer box, adding and deleting
-// motors and the form's enabled state.
+// changing them, the delays field, the derived values after a mass edit, the type box, the
+// manufacturer box, the list's cells, adding and deleting motors and the form's enabled state.
 
 #include "EditorHarness.h"
 
@@ -69,6 +69,36 @@ void typeInto(QLineEdit* edit, const QString& text)
     emit edit->editingFinished();
 }
 
+// Types text into a line edit with the keyboard, over what it held; Return ends the entry when
+// asked, otherwise the edit is left as it is, still being edited.
+void typeKeys(QLineEdit* edit, const QString& text, bool pressReturn)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    if (pressReturn)
+        QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A small RASP motor of 10.8 g propellant and 23.1 g initial mass whose curve gives a total
+// impulse of 1.4 + 3.0 + 6.6 + 0.5 = 11.5 N-s.
+const QByteArray kSmallRaspMotor = "C6 18 70 3-5 0.0108 0.0231 E\n0.2 14\n0.5 6\n1.7 5\n1.9 0\n";
+const double kSmallMotorImpulse = 11.5;
+
+double specificImpulse(double impulse, double propellantGrams)
+{
+    return impulse / (propellantGrams / 1000.0) / 9.80665;
+}
+
+// The first motor of a motor file, as the motor library reads it.
+CEngine readFirstMotor(const QString& path)
+{
+    CEngineDatabase database(path.toUtf8().constData());
+    CEngine motor;
+    if (database.ReadCurrentFile(false) && !database.GetEngineList().isEmpty())
+        motor = *database.GetEngineList().first();
+    return motor;
+}
+
 // Answers the graph-limits dialog with the given burn time and peak thrust, or cancels it.
 void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& thrust, bool ok)
 {
@@ -104,8 +134,13 @@ private slots:
     void selectingWritesEditsBackFirst();
     void delaysAreStoredAndShown_data();
     void delaysAreStoredAndShown();
-    void negativeDelaysAreRefused_data();
-    void negativeDelaysAreRefused();
+    void badDelaysAreRefused_data();
+    void badDelaysAreRefused();
+    void massEditDerivesValuesAgain_data();
+    void massEditDerivesValuesAgain();
+    void unchangedMassesKeepStoredValues();
+    void listCellsAreNotEditedInPlace_data();
+    void listCellsAreNotEditedInPlace();
     void typeReachesTheMotorOnlyWhenChosen();
     void fieldsShowInTheChosenUnits();
     void codeIsShownInTheListWhileTyped();
@@ -348,6 +383,10 @@ void TestMotorForm::delaysAreStoredAndShown_data()
     QTest::newRow("word none") << "none" << QVector<int>{ 1000 } << "P";
     QTest::newRow("letter n") << "N" << QVector<int>{ 1000 } << "P";
     QTest::newRow("blanks after commas") << "3, 5, P" << QVector<int>{ 3, 5, 1000 } << "3,5,P";
+    QTest::newRow("blanks around") << " 3, 5 " << QVector<int>{ 3, 5 } << "3,5";
+    QTest::newRow("letter p alone") << "P" << QVector<int>{ 1000 } << "P";
+    QTest::newRow("no delay first") << "0,3,P" << QVector<int>{ 0, 3, 1000 } << "0,3,P";
+    QTest::newRow("word None") << "None" << QVector<int>{ 1000 } << "P";
     QTest::newRow("emptied") << "" << QVector<int>{} << "";
     // Only a delay of exactly 1000 reads "P": a longer number holding those digits stays a
     // number rather than becoming a mix of digits and letters.
@@ -372,7 +411,7 @@ void TestMotorForm::delaysAreStoredAndShown()
     QCOMPARE(editor.ui().ejectionEdit->text(), shown);
 }
 
-void TestMotorForm::negativeDelaysAreRefused_data()
+void TestMotorForm::badDelaysAreRefused_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
@@ -381,16 +420,26 @@ void TestMotorForm::negativeDelaysAreRefused_data()
     QTest::newRow("negative among others") << "3,-2" << true;
     QTest::newRow("negative after a blank") << "3, -5" << true;
     QTest::newRow("negative plugged") << "-P" << true;
-    // Not negative numbers: the field takes them as it always has.
+    // RASP separates delays with "-"; typed here they would be one delay of 0.
+    QTest::newRow("RASP-style pair") << "3-5" << true;
+    QTest::newRow("RASP-style list") << "3-5-7" << true;
+    QTest::newRow("plugged then RASP-style") << "P-3" << true;
+    QTest::newRow("blank between") << "3 5" << true;
+    QTest::newRow("fraction") << "3.5" << true;
+    QTest::newRow("word") << "abc" << true;
+    QTest::newRow("empty part") << "3,,5" << true;
+    QTest::newRow("trailing comma") << "3,5," << true;
+    QTest::newRow("beyond any number") << "99999999999" << true;
+    // Lists of delays: the field takes them as it always has.
     QTest::newRow("minus zero") << "-0" << false;
-    QTest::newRow("RASP-style pair") << "3-5" << false;
     QTest::newRow("plain delays") << "4,6" << false;
+    QTest::newRow("plugged") << "Plugged" << false;
 }
 
-// Must pass: a negative delay never reaches the motor; the field shows its last good delays
-// again, whether it was left or written back while still being edited. As with the number
-// fields, nobody is told.
-void TestMotorForm::negativeDelaysAreRefused()
+// Must pass: text that is no list of delays never reaches the motor; the field shows its last
+// good delays again, whether it was left or written back while still being edited. As with the
+// number fields, nobody is told.
+void TestMotorForm::badDelaysAreRefused()
 {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
@@ -414,8 +463,13 @@ void TestMotorForm::negativeDelaysAreRefused()
     QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
     QVERIFY(!editor.controller->isModified());
 
-    // Typed and written back by a change of motor before the field was left.
+    // Typed with the keyboard and ended with Return.
     selectRow(editor, 0);
+    typeKeys(field, typed, true);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(editor.controller->workingEngine()->GetDelays(), original);
+
+    // Typed and written back by a change of motor before the field was left.
     field->setText(typed);
     selectRow(editor, 1);
     QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
@@ -429,6 +483,168 @@ void TestMotorForm::negativeDelaysAreRefused()
     selectRow(editor, 1);
     QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 4, 6 }));
     QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestMotorForm::massEditDerivesValuesAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending"); // "return", "left", or "save": saved still being typed
+    QTest::addColumn<double>("propellant");
+    QTest::addColumn<double>("initial");
+
+    QTest::newRow("propellant, Return") << "propWtEdit" << "12" << "return" << 12.0 << 23.1;
+    QTest::newRow("propellant, left") << "propWtEdit" << "12" << "left" << 12.0 << 23.1;
+    QTest::newRow("propellant, saved") << "propWtEdit" << "12" << "save" << 12.0 << 23.1;
+    QTest::newRow("initial, Return") << "initWtEdit" << "25" << "return" << 10.8 << 25.0;
+    QTest::newRow("initial, saved") << "initWtEdit" << "25" << "save" << 10.8 << 25.0;
+}
+
+// Must pass: a changed propellant or initial mass gives the motor the mass fraction, specific
+// impulse and automatic mass curve of its new masses: in the form once the field is left (or at
+// the latest when the form is written back), in its graphs, and in every file it is saved to.
+void TestMotorForm::massEditDerivesValuesAgain()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(double, propellant);
+    QFETCH(double, initial);
+
+    EditorHarness editor;
+    CEngine_Preferences* units = editor.controller->enginePreferences();
+    units->m_nPropMassUnits = 2; // grams
+    units->m_nInitMassUnits = 2;
+    QString path = editor.motorFile(QStringLiteral("c6.eng"), kSmallRaspMotor);
+    editor.controller->FileRead(path);
+    Ui::MainScreen_gui& ui = editor.ui();
+    const CEngine* motor = editor.controller->workingEngine();
+    QCOMPARE(motor->GetTotalImpulse(0), kSmallMotorImpulse);
+    QCOMPARE(ui.massFractionEdit->text(), QStringLiteral("46.75"));
+    QCOMPARE(ui.ispEdit->text(), QString::number(specificImpulse(kSmallMotorImpulse, 10.8), 'f', 2));
+
+    auto* edit = editor.window->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    const QString vxe = editor.files + QStringLiteral("c6.vxe");
+    if (ending == QLatin1String("left"))
+        typeInto(edit, typed);
+    else
+        typeKeys(edit, typed, ending == QLatin1String("return"));
+    if (ending == QLatin1String("save")) {
+        editor.dialogs.answerFile(vxe, QStringLiteral("Vexalon (*.vxe)"));
+        QVERIFY(editor.controller->FileSaveAs());
+    }
+
+    const double fraction = propellant / initial * 100.0;
+    const double isp = specificImpulse(kSmallMotorImpulse, propellant);
+    QCOMPARE(ui.massFractionEdit->text(), QString::number(fraction, 'f', 2));
+    QCOMPARE(ui.ispEdit->text(), QString::number(isp, 'f', 2));
+    QVERIFY(qAbs(motor->GetMassFraction() - fraction) < 1e-9);
+    QVERIFY(qAbs(motor->GetSpecificImpulse() - isp) < 1e-9);
+    // The automatic mass curve starts at the new propellant mass, on the motor and its graph.
+    QCOMPARE(motor->GetData().first()->GetMass(2), propellant);
+    QCOMPARE(ui.m_massCurveGraph->GetPoint(0)->y, propellant);
+
+    if (ending != QLatin1String("save")) {
+        editor.dialogs.answerFile(vxe, QStringLiteral("Vexalon (*.vxe)"));
+        QVERIFY(editor.controller->FileSaveAs());
+    }
+    const QString eng = editor.files + QStringLiteral("c6-saved.eng");
+    editor.dialogs.answerFile(eng, QStringLiteral("RASP (*.eng)"));
+    QVERIFY(editor.controller->FileSaveAs());
+    // The XML file keeps the values it was given; the RASP file is derived again on reading:
+    // both hold what a motor of these masses has.
+    for (const QString& saved : { vxe, eng }) {
+        const CEngine read = readFirstMotor(saved);
+        QVERIFY2(qAbs(read.GetPropMass(2) - propellant) < 1e-4, qPrintable(saved));
+        QVERIFY2(qAbs(read.GetMassFraction() - fraction) < 1e-3, qPrintable(saved));
+        QVERIFY2(qAbs(read.GetSpecificImpulse() - isp) < 1e-3, qPrintable(saved));
+        QVERIFY2(qAbs(read.GetData().first()->GetMass(2) - propellant) < 1e-4, qPrintable(saved));
+    }
+    QCOMPARE(ui.massFractionEdit->text(), QString::number(fraction, 'f', 2));
+}
+
+// Must pass: values a file stored, though this program would derive others, stay as they are
+// while the masses stay, whatever else is edited; a mass edit derives them again.
+void TestMotorForm::unchangedMassesKeepStoredValues()
+{
+    EditorHarness editor;
+    CEngine_Preferences* units = editor.controller->enginePreferences();
+    units->m_nDiameterUnits = 1; // millimetres
+    units->m_nPropMassUnits = 2; // grams
+    openCopy(editor, QStringLiteral(BRENNIX_TEST_DATA "/foreign_motors.vxe"),
+             QStringLiteral("foreign.vxe"));
+    Ui::MainScreen_gui& ui = editor.ui();
+    // The C6 stores a specific impulse of 95 s and a mass curve point of 11 g; its curve and
+    // masses would give 94.46 s and 10.96 g.
+    QCOMPARE(ui.ispEdit->text(), QStringLiteral("95.00"));
+
+    typeKeys(ui.diameterEdit, QStringLiteral("20"), true);
+    typeKeys(ui.engCodeEdit, QStringLiteral("C6-3"), true);
+    typeKeys(ui.propWtEdit, QStringLiteral("12.48"), true); // the mass it has
+    QCOMPARE(ui.ispEdit->text(), QStringLiteral("95.00"));
+    selectRow(editor, 1);
+    selectRow(editor, 0);
+    const CEngine& kept = storedMotor(editor, 0);
+    QCOMPARE(kept.GetDiameter(1), 20.0);
+    QCOMPARE(kept.GetCode(), QStringLiteral("C6-3"));
+    QCOMPARE(kept.GetSpecificImpulse(), 95.0);
+    QCOMPARE(kept.GetTotalImpulse(0), 11.6);
+    QCOMPARE(kept.GetMassFraction(), 51.7842);
+    QCOMPARE(kept.GetData().at(1)->GetMass(2), 11.0);
+    QCOMPARE(ui.ispEdit->text(), QStringLiteral("95.00"));
+
+    typeKeys(ui.propWtEdit, QStringLiteral("13"), true);
+    const CEngine* motor = editor.controller->workingEngine();
+    const double impulse = motor->GetTotalImpulse(0);
+    QVERIFY(qAbs(impulse - 11.561) < 1e-9);
+    QCOMPARE(ui.ispEdit->text(), QString::number(specificImpulse(impulse, 13.0), 'f', 2));
+    QVERIFY(motor->GetData().at(1)->GetMass(2) != 11.0);
+    selectRow(editor, 1);
+    QVERIFY(qAbs(storedMotor(editor, 0).GetSpecificImpulse() - specificImpulse(impulse, 13.0))
+            < 1e-9);
+}
+
+void TestMotorForm::listCellsAreNotEditedInPlace_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("F2") << "F2";
+    QTest::newRow("typing") << "typing";
+}
+
+// Must pass: the list only selects; a motor's code is edited in the form. Neither a double
+// click, nor F2, nor typing opens an editor in a list cell, and the code stays.
+void TestMotorForm::listCellsAreNotEditedInPlace()
+{
+    QFETCH(QString, trigger);
+
+    EditorHarness editor;
+    openCopy(editor, kFixture, QStringLiteral("list.vxe"));
+    QTableWidget* table = editor.ui().m_EngineTable;
+    QTableWidgetItem* item = table->item(0, 0);
+    QVERIFY(item);
+    QCOMPARE(table->currentRow(), 0);
+
+    if (trigger == QLatin1String("double click")) {
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           table->visualItemRect(item).center());
+    } else if (trigger == QLatin1String("F2")) {
+        QTest::keyClick(table, Qt::Key_F2);
+    }
+    QTest::keyClicks(table, QStringLiteral("ZZ"));
+    // An open cell editor is the index widget of its cell, a child of the viewport.
+    QVERIFY(!table->indexWidget(table->currentIndex()));
+    QVERIFY(table->viewport()->findChildren<QLineEdit*>().isEmpty());
+    QTest::keyClick(table, Qt::Key_Return);
+
+    QCOMPARE(item->text(), QStringLiteral("C6"));
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(editor.ui().engCodeEdit->text(), QStringLiteral("C6"));
+    selectRow(editor, 1);
+    QCOMPARE(storedMotor(editor, 0).GetCode(), QStringLiteral("C6"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("C6"));
+    QVERIFY(!editor.controller->isModified());
 }
 
 void TestMotorForm::typeReachesTheMotorOnlyWhenChosen()
