@@ -329,7 +329,8 @@ private:
     // when it refused it.
     bool refuseBadDelays();
     // Derives the shown motor's values and automatic curves again when its propellant or
-    // initial mass moved since it was shown or last derived, and shows them; true when it did.
+    // initial mass moved since it was shown or last derived, and its automatic CG curve when
+    // its length moved, and shows them; true when it did.
     bool deriveAfterMassChange();
     // The graph-limits dialog; for a new motor it keeps itself open until the burn time is
     // above zero.
@@ -350,6 +351,7 @@ private:
     // values were last derived.
     double m_dShownPropMass = 0.0;
     double m_dShownInitMass = 0.0;
+    double m_dShownLength = 0.0; // millimetres
     // Set when the list's selection signal has shown the selected motor.
     bool m_bSelectionShown = false;
     // Set while the graph-limits dialog asks for the range of a new motor.

@@ -382,6 +382,7 @@ void BrennixController::Engine_To_GUI()
     m_DelaysText = m_ShownDelaysText;
     m_dShownPropMass = m_pCurrentEngine->GetPropMass(2);
     m_dShownInitMass = m_pCurrentEngine->GetInitMass(2);
+    m_dShownLength = m_pCurrentEngine->GetLength(DIM_MILLIMETERS);
     UIDataMapBase::Value_to_GUI(m_MainBinders);
 
     HandleThrustDataChange(true);
@@ -407,7 +408,7 @@ void BrennixController::GUI_To_Engine()
         // The field keeps what was typed; the same text is not written again.
         m_ShownDelaysText = m_DelaysText;
     }
-    // A mass still being typed has reached the motor only now.
+    // A mass or length still being typed has reached the motor only now.
     deriveAfterMassChange();
 
     if (m_pEngineDatabase) {
@@ -435,16 +436,25 @@ bool BrennixController::deriveAfterMassChange()
         return false;
     const double propellant = m_pCurrentEngine->GetPropMass(2);
     const double initial = m_pCurrentEngine->GetInitMass(2);
+    const double length = m_pCurrentEngine->GetLength(DIM_MILLIMETERS);
     // A motor whose masses stay keeps its values as they are: those a file stored may differ
     // from what this program would derive.
-    if (DoubleEquals(propellant, m_dShownPropMass, 1e-6)
-        && DoubleEquals(initial, m_dShownInitMass, 1e-6))
-        return false;
-    m_pCurrentEngine->CalculateThrustData();
+    const bool massesMoved = !DoubleEquals(propellant, m_dShownPropMass, 1e-6)
+        || !DoubleEquals(initial, m_dShownInitMass, 1e-6);
+    const bool lengthMoved = !DoubleEquals(length, m_dShownLength, 1e-6);
     m_dShownPropMass = propellant;
     m_dShownInitMass = initial;
-    // The derived fields show, and so will write back, the new values rather than the old.
-    UIDataMapBase::Value_to_GUI(m_DerivedBinders);
+    m_dShownLength = length;
+    if (massesMoved) {
+        // This also puts an automatic CG curve at half the length.
+        m_pCurrentEngine->CalculateThrustData();
+        // The derived fields show, and so will write back, the new values rather than the old.
+        UIDataMapBase::Value_to_GUI(m_DerivedBinders);
+    } else if (lengthMoved && m_pCurrentEngine->GetAutoCalcCG()) {
+        m_pCurrentEngine->calculateCrudeCG();
+    } else {
+        return false;
+    }
     HandleThrustDataChange(true);
     return true;
 }

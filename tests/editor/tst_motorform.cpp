@@ -138,6 +138,8 @@ private slots:
     void badDelaysAreRefused();
     void massEditDerivesValuesAgain_data();
     void massEditDerivesValuesAgain();
+    void lengthEditMovesTheAutomaticCGCurve_data();
+    void lengthEditMovesTheAutomaticCGCurve();
     void unchangedMassesKeepStoredValues();
     void listCellsAreNotEditedInPlace_data();
     void listCellsAreNotEditedInPlace();
@@ -562,6 +564,42 @@ void TestMotorForm::massEditDerivesValuesAgain()
         QVERIFY2(qAbs(read.GetData().first()->GetMass(2) - propellant) < 1e-4, qPrintable(saved));
     }
     QCOMPARE(ui.massFractionEdit->text(), QString::number(fraction, 'f', 2));
+}
+
+void TestMotorForm::lengthEditMovesTheAutomaticCGCurve_data()
+{
+    QTest::addColumn<bool>("pressReturn"); // false: saved while the length is still being typed
+    QTest::newRow("Return") << true;
+    QTest::newRow("saved") << false;
+}
+
+// Must pass: the automatic CG curve sits at half the motor's length, also when the length is
+// saved before its field is left.
+void TestMotorForm::lengthEditMovesTheAutomaticCGCurve()
+{
+    QFETCH(bool, pressReturn);
+
+    EditorHarness editor;
+    editor.controller->enginePreferences()->m_nLengthUnits = 1; // millimetres
+    QString path = editor.motorFile(QStringLiteral("c6.eng"), kSmallRaspMotor);
+    editor.controller->FileRead(path);
+    Ui::MainScreen_gui& ui = editor.ui();
+    const CEngine* motor = editor.controller->workingEngine();
+    QVERIFY(motor->GetAutoCalcCG());
+    QCOMPARE(motor->GetData().first()->GetCG(DIM_MILLIMETERS), 35.0);
+
+    typeKeys(ui.lengthEdit, QStringLiteral("100"), pressReturn);
+    const QString vxe = editor.files + QStringLiteral("c6.vxe");
+    editor.dialogs.answerFile(vxe, QStringLiteral("Vexalon (*.vxe)"));
+    QVERIFY(editor.controller->FileSaveAs());
+
+    for (const CEngineDataPoint* point : motor->GetData())
+        QCOMPARE(point->GetCG(DIM_MILLIMETERS), 50.0);
+    QCOMPARE(ui.m_cgCurveGraph->GetPoint(0)->y, 50.0);
+    const CEngine read = readFirstMotor(vxe);
+    QCOMPARE(read.GetLength(DIM_MILLIMETERS), 100.0);
+    for (const CEngineDataPoint* point : read.GetData())
+        QCOMPARE(point->GetCG(DIM_MILLIMETERS), 50.0);
 }
 
 // Must pass: values a file stored, though this program would derive others, stay as they are
