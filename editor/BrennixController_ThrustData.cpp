@@ -119,10 +119,15 @@ bool BrennixController::ShowThrustData()
 
 bool BrennixController::LoadThrustDataDialog()
 {
-    if (!m_pCurrentEngine || m_pCurrentEngine->GetData().isEmpty())
-        return m_pThrustDataDialog != nullptr; // the tables keep what they show
     if (!m_pThrustDataDialog)
         return false;
+    if (!m_pCurrentEngine || m_pCurrentEngine->GetData().isEmpty()) {
+        // No rows, rather than the points of the motor shown before, which an edit would
+        // then seem to change.
+        const QSignalBlocker blockTable(m_pThrustDataDialog->ui.m_DataList);
+        m_pThrustDataDialog->ui.m_DataList->setRowCount(0);
+        return true;
+    }
 
     m_dEditTime = 0.0;
     m_dEditThrust = 0.0;

@@ -192,6 +192,7 @@ private slots:
     void replacePoint();
     void tablesFollowEveryRedraw();
     void nothingWithoutADialog();
+    void motorWithoutPointsShowsNoRows();
     void noPointsWhileNoMotorIsShown_data();
     void noPointsWhileNoMotorIsShown();
 };
@@ -924,6 +925,35 @@ void TestThrustData::tablesFollowEveryRedraw()
     const CEngineDataPoint* first = editor.controller->workingEngine()->GetData().first();
     QString text;
     QCOMPARE(dialog->ui.m_DataList->item(0, 2)->text(), FormatMass(text, first->GetMass(0), 0, 0, QString(), false));
+}
+
+// Must pass: the table of a motor without points is empty, not the points of the motor shown
+// before it.
+void TestThrustData::motorWithoutPointsShowsNoRows()
+{
+    EditorHarness editor;
+    QString path = editor.motorFile(QStringLiteral("curveless.vxe"),
+        "<engine-database><engine-list>"
+        "<engine mfg=\"Estes\" code=\"C6\" len=\"70\" propWt=\"10.8\" initWt=\"23.1\">"
+        "<data><eng-data t=\"0\" f=\"0\"/><eng-data t=\"0.2\" f=\"14\"/>"
+        "<eng-data t=\"1.9\" f=\"0\"/></data></engine>"
+        "<engine mfg=\"Estes\" code=\"D12\" len=\"70\" propWt=\"21\" initWt=\"42\"/>"
+        "</engine-list></engine-database>\n");
+    QVERIFY(editor.controller->FileRead(path));
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->ui.m_DataList->rowCount(), 3);
+
+    QTableWidget* list = editor.ui().m_EngineTable;
+    list->setCurrentCell(1, 0);
+    list->selectRow(1);
+    QCOMPARE(editor.controller->workingEngine()->GetCode(), QStringLiteral("D12"));
+    QCOMPARE(dialog->ui.m_DataList->rowCount(), 0);
+
+    list->setCurrentCell(0, 0);
+    list->selectRow(0);
+    QCOMPARE(dialog->ui.m_DataList->rowCount(), 3);
+    dialog->close();
 }
 
 void TestThrustData::nothingWithoutADialog()
