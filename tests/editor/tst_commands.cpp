@@ -175,6 +175,17 @@ const QList<MotorSpec> kThreeMotors = {{"Estes", "C6-5"}, {"Estes", "C6-7"}, {"E
 const QStringList kThreeNames = {"_Estes_C6-5", "_Estes_C6-7", "_Estes_D12-3"};
 const QString kOld = QStringLiteral("old content");
 
+// Files that are in the split's folder before it runs, each holding kOld.
+bool writeExistingFiles(const QTemporaryDir& folder, const QStringList& names, const QString& ending)
+{
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name + ending));
+        if (!file.open(QIODevice::WriteOnly) || file.write(kOld.toUtf8()) < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_Commands : public QObject
@@ -276,11 +287,7 @@ void tst_Commands::splitLeavesFilesOnDisk()
     QTemporaryDir source, out;
     QVERIFY(source.isValid() && out.isValid());
     const QString ending = fileType == 0 ? QStringLiteral(".eng") : QStringLiteral(".vxe");
-    for (const QString& name : existing) {
-        QFile file(out.filePath(name + ending));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kOld.toUtf8());
-    }
+    QVERIFY(writeExistingFiles(out, existing, ending));
 
     Editor editor;
     QVERIFY(editor.open(writeMotorFile(source.filePath(QStringLiteral("three.vxe")), kThreeMotors)));
@@ -404,11 +411,7 @@ void tst_Commands::splitGivesEveryMotorAFileOfItsOwn()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const QString ending = fileType == 0 ? QStringLiteral(".eng") : QStringLiteral(".vxe");
-    for (const QString& name : existing) {
-        QFile file(out.filePath(name + ending));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kOld.toUtf8());
-    }
+    QVERIFY(writeExistingFiles(out, existing, ending));
 
     Editor editor;
     QVERIFY(editor.open(QStringLiteral(BRENNIX_TEST_DATA "/twin_motors.eng")));
