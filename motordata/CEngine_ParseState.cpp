@@ -5,17 +5,22 @@
 #include "ElementParseOps.h"
 #include "ZelXml_FlushUnknownElement.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
 
-// The element indices of the values derived from the curve.
-const int kDerivedValues[] = {10, 11, 14, 15, 16, 17}; // avgThrust peakThrust Itot burn-time massFrac Isp
+// The values derived from the curve and the masses, by element name.
+const char* const kDerivedValues[] = {"avgThrust", "peakThrust", "Itot", "burn-time", "massFrac", "Isp"};
+constexpr int kDerivedCount = int(std::size(kDerivedValues));
 
-bool isDerivedValue(int index)
+// The bit of a derived value's element name, 0 for any other element.
+quint32 derivedValueBit(const QString& name)
 {
-    return std::find(std::begin(kDerivedValues), std::end(kDerivedValues), index) != std::end(kDerivedValues);
+    for (int i = 0; i < kDerivedCount; ++i) {
+        if (name == QLatin1String(kDerivedValues[i]))
+            return 1u << i;
+    }
+    return 0;
 }
 
 // Derives the values whose bit is not in held, as the text readers do, and keeps the others as the
@@ -23,14 +28,14 @@ bool isDerivedValue(int index)
 // switched off for the calculation, so that it touches no point.
 void deriveValuesNotHeld(CEngine& engine, quint32 held)
 {
-    quint32 all = 0;
-    for (const int index : kDerivedValues)
-        all |= 1u << index;
-    if ((held & all) == all)
+    if (held == (1u << kDerivedCount) - 1)
         return;
-    double stored[std::size(kDerivedValues)];
-    for (size_t i = 0; i < std::size(kDerivedValues); ++i)
-        stored[i] = *static_cast<double*>(engine.GetElementPointer(kDerivedValues[i]));
+    double* values[kDerivedCount];
+    double stored[kDerivedCount];
+    for (int i = 0; i < kDerivedCount; ++i) {
+        values[i] = static_cast<double*>(engine.GetElementPointer(engine.GetElementIndex(kDerivedValues[i])));
+        stored[i] = *values[i];
+    }
     const bool autoMass = engine.GetAutoCalcMass();
     const bool autoCG = engine.GetAutoCalcCG();
     engine.SetAutoCalcMass(false);
@@ -38,9 +43,9 @@ void deriveValuesNotHeld(CEngine& engine, quint32 held)
     engine.AlternateCalculateThrustData();
     engine.SetAutoCalcMass(autoMass);
     engine.SetAutoCalcCG(autoCG);
-    for (size_t i = 0; i < std::size(kDerivedValues); ++i) {
-        if (held & (1u << kDerivedValues[i]))
-            *static_cast<double*>(engine.GetElementPointer(kDerivedValues[i])) = stored[i];
+    for (int i = 0; i < kDerivedCount; ++i) {
+        if (held & (1u << i))
+            *values[i] = stored[i];
     }
 }
 
@@ -69,10 +74,7 @@ bool CEngine_ParseState::ProcessContent(const QString& name, const QString& text
 {
     if (!m_pEngine)
         return true;
-    const QByteArray key = name.toUtf8();
-    const int index = m_pEngine->GetElementIndex(key.constData());
-    if (isDerivedValue(index))
-        m_HeldDerivedValues |= 1u << index;
+    m_HeldDerivedValues |= derivedValueBit(name);
     return ElementParseOps::ProcessContent(*m_pEngine, m_ElementName, "CEngine", m_pParseManager,
                                            name, text);
 }

@@ -24,7 +24,7 @@ public:
 private:
     CEngine* m_pEngine;
     // The motor's derived-value elements (avgThrust, peakThrust, Itot, burn-time, massFrac,
-    // Isp) that the file held, one bit per element index.
+    // Isp) that the file held, one bit each, in that order.
     quint32 m_HeldDerivedValues = 0;
 };
 
