@@ -234,8 +234,9 @@ private:
     // Writes the working database under its name. A failed write gives its reason in failure
     // and leaves the database's last error as it was.
     bool writeWorkingDatabase(QString& failure);
-    // Shows the warning for a read that stopped at a bad entry; false when there was none.
-    bool warnPartialRead(const CEngineDatabase& database);
+    // Shows the warning for a read that stopped at a bad entry or skipped content of its file;
+    // false when it took the whole file. opening: the file is being opened (not appended).
+    bool warnPartialRead(const CEngineDatabase& database, bool opening);
 
     // BrennixController_Commands.cpp.
     // The ending of the split's files, as the working file names its chosen format.

@@ -123,15 +123,26 @@ bool BrennixController::writeWorkingDatabase(QString& failure)
     return false;
 }
 
-bool BrennixController::warnPartialRead(const CEngineDatabase& database)
+bool BrennixController::warnPartialRead(const CEngineDatabase& database, bool opening)
 {
     const QString error = database.GetLastError();
-    if (error.isEmpty())
+    const QString skipped = database.GetSkippedContent();
+    if (error.isEmpty() && skipped.isEmpty())
         return false;
-    DialogSeam::warning(nullptr, tr("Brennix"),
-                        tr("The file %1 was not read completely; the engines after the fault "
-                           "are missing.\n\n%2")
-                            .arg(database.m_DatabaseName, error),
+    QStringList parts;
+    if (!error.isEmpty()) {
+        parts << tr("The file %1 was not read completely; the engines after the fault are "
+                    "missing.\n\n%2")
+                     .arg(database.m_DatabaseName, error);
+    }
+    if (!skipped.isEmpty()) {
+        parts << tr("The file %1 holds content that was not read; a save does not keep it.\n\n%2")
+                     .arg(database.m_DatabaseName, skipped);
+    }
+    // What was not read is only in the file: File > Save must not write over it unasked.
+    if (opening)
+        parts << tr("File > Save asks for a name, so that the file stays as it is.");
+    DialogSeam::warning(nullptr, tr("Brennix"), parts.join(QStringLiteral("\n\n")),
                         QMessageBox::Ok);
     return true;
 }
@@ -157,9 +168,10 @@ bool BrennixController::OpenDatabase(QString& path)
     m_pEngineDatabase->SetEngineList(incoming.GetEngineList());
     incoming.GetEngineList().clear();
     m_pEngineDatabase->SetLastError(incoming.GetLastError());
+    m_pEngineDatabase->SetSkippedContent(incoming.GetSkippedContent());
     refreshReferenceCopy();
     SetCaption();
-    m_bReadInPart = warnPartialRead(*m_pEngineDatabase);
+    m_bReadInPart = warnPartialRead(*m_pEngineDatabase, true);
     return true;
 }
 
@@ -277,7 +289,7 @@ bool BrennixController::FileAppend(QString& path)
         DialogSeam::information(nullptr, tr("Brennix"), other.GetLastError(), QMessageBox::Ok);
         return false;
     }
-    warnPartialRead(other);
+    warnPartialRead(other, false);
     const QList<CEngine*>& motors = other.GetEngineList();
     if (motors.isEmpty())
         return false;

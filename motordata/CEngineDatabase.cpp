@@ -132,6 +132,7 @@ void CEngineDatabase::ClearMembers(bool /*all*/)
     m_TQM_Ext = QString::fromLatin1(FileFormatOfKind(TQMFile).ending);
     m_VEXALON_Ext = QString::fromLatin1(FileFormatOfKind(XMLFile).ending);
     m_LastError.clear();
+    m_SkippedContent.clear();
 }
 
 void CEngineDatabase::deleteEngines()

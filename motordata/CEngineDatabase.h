@@ -95,6 +95,12 @@ public:
     virtual QString GetLastError() const;
     virtual void SetLastError(const QString& error);
     virtual void SetLastError(const char* error);
+    // What the last read found in its file and did not take, which a save would therefore not
+    // write back (content a reader skips), told to the user in one text: the first such thing
+    // with its line, and how many more. Empty when the read took everything. Not a member of
+    // the element table: it is neither copied nor compared.
+    const QString& GetSkippedContent() const { return m_SkippedContent; }
+    void SetSkippedContent(const QString& text) { m_SkippedContent = text; }
 
     static const char* m_CEngineDatabase_ElementName;
     static const char* const m_CEngineDatabase_ElementNames[];
@@ -110,6 +116,7 @@ private:
     QString m_TQM_Ext;
     QString m_VEXALON_Ext;
     QString m_LastError;
+    QString m_SkippedContent;
 
     // ---- Motor list and cursor, manufacturer names (CEngineDatabase.cpp) ----
 public:

@@ -274,6 +274,7 @@ bool CEngineDatabase::ReadCurrentFile(bool append)
         m_bReadOK = false;
     }
     m_LastError.clear();
+    m_SkippedContent.clear();
 
     if (const FileFormat* format = FormatOfName(false)) {
         (this->*format->reader)();
