@@ -1,7 +1,5 @@
 #include "UIValueWithUnits.h"
 
-#include "mathlib_numeric.h"
-
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>
@@ -461,7 +459,12 @@ void UIValueWithUnits::TakeTypedValue()
         ShowText(FormatShown(value));
     else
         m_ShownText = text;
-    if (DoubleEquals(value, m_dShownValue, 1e-6))
+    // Compared in the storage unit: a tolerance in the display unit would swallow a real
+    // correction typed in a coarse unit (kilograms, pounds) and leave the field showing a number
+    // the variable does not hold. Only the rounding of the conversion itself is allowed for.
+    const double stored = GetDouble();
+    const double typed = ToStorage(value);
+    if (typed == stored || std::fabs(typed - stored) <= 1e-12 * std::fabs(stored))
         return;
     StoreShown(value);
     PositionSlider();

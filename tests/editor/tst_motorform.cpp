@@ -141,6 +141,8 @@ private slots:
     void lengthEditMovesTheAutomaticCGCurve_data();
     void lengthEditMovesTheAutomaticCGCurve();
     void unchangedMassesKeepStoredValues();
+    void smallMassCorrectionInACoarseUnitIsKept_data();
+    void smallMassCorrectionInACoarseUnitIsKept();
     void listCellsAreNotEditedInPlace_data();
     void listCellsAreNotEditedInPlace();
     void typeReachesTheMotorOnlyWhenChosen();
@@ -564,6 +566,55 @@ void TestMotorForm::massEditDerivesValuesAgain()
         QVERIFY2(qAbs(read.GetData().first()->GetMass(2) - propellant) < 1e-4, qPrintable(saved));
     }
     QCOMPARE(ui.massFractionEdit->text(), QString::number(fraction, 'f', 2));
+}
+
+void TestMotorForm::smallMassCorrectionInACoarseUnitIsKept_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("propellant");
+    QTest::newRow("0.4 mg more") << "0.0108004" << 10.8004;
+    QTest::newRow("the shown text again") << "0.010800" << 10.8;
+    QTest::newRow("the same number, shorter") << "0.0108" << 10.8;
+}
+
+// Must pass: a propellant mass shown in kilograms takes a correction far below a millionth of a
+// kilogram, which the saved file keeps; retyping what the field shows changes nothing.
+void TestMotorForm::smallMassCorrectionInACoarseUnitIsKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, propellant);
+
+    EditorHarness editor;
+    editor.controller->enginePreferences()->m_nPropMassUnits = MASS_KILOGRAMS;
+    QString path = editor.motorFile(QStringLiteral("c6.eng"), kSmallRaspMotor);
+    editor.controller->FileRead(path);
+    Ui::MainScreen_gui& ui = editor.ui();
+    QCOMPARE(ui.propWtEdit->text(), QStringLiteral("0.010800"));
+    // The file as the program writes it, to compare a later save with.
+    editor.controller->FileSave();
+    const QByteArray before = EditorHarness::readFile(path);
+
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    ui.propWtEdit->setFocus();
+    typeKeys(ui.propWtEdit, typed, false);
+    QTest::keyClick(ui.propWtEdit, Qt::Key_Tab);
+    QVERIFY(!ui.propWtEdit->hasFocus());
+    const CEngine* motor = editor.controller->workingEngine();
+    QVERIFY(qAbs(motor->GetPropMass(MASS_GRAMS) - propellant) < 1e-9);
+    // The field never shows a mass the motor does not hold.
+    QVERIFY(qAbs(ui.propWtEdit->text().toDouble() * 1000.0 - motor->GetPropMass(MASS_GRAMS)) < 1e-9);
+
+    const bool changed = propellant != 10.8;
+    editor.dialogs.answerButton(QMessageBox::No);
+    QCOMPARE(editor.controller->QuerySaveChanges(), changed ? int(QMessageBox::No) : 0);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("question")), changed ? 1 : 0);
+    editor.dialogs.clear();
+    editor.controller->FileSave();
+    if (changed)
+        QVERIFY(qAbs(readFirstMotor(path).GetPropMass(MASS_GRAMS) - propellant) < 1e-9);
+    else
+        QCOMPARE(EditorHarness::readFile(path), before);
 }
 
 void TestMotorForm::lengthEditMovesTheAutomaticCGCurve_data()

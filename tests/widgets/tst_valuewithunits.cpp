@@ -71,6 +71,8 @@ private slots:
     void typedText_data();
     void typedText();
     void typingTheSameValueTwiceEmitsOnce();
+    void smallCorrectionInACoarseUnitIsStored_data();
+    void smallCorrectionInACoarseUnitIsStored();
     void textThatIsNoNumberIsRefused();
     void numberNoFiniteInTheStorageUnitIsRefused_data();
     void numberNoFiniteInTheStorageUnitIsRefused();
@@ -269,6 +271,52 @@ void tst_ValueWithUnits::typingTheSameValueTwiceEmitsOnce()
     Type(f.edit, QStringLiteral("1.0000000"));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(diameter, 25.4);
+}
+
+void tst_ValueWithUnits::smallCorrectionInACoarseUnitIsStored_data()
+{
+    QTest::addColumn<int>("displayUnit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<bool>("changed");
+    // 10.8 g: a correction far below a millionth of the display unit is still a tenth of a
+    // milligram, which a saved file keeps.
+    QTest::newRow("kg: 0.4 mg more") << int(MASS_KILOGRAMS) << "0.010800" << "0.0108004" << 10.8004 << true;
+    QTest::newRow("kg: 1 mg less") << int(MASS_KILOGRAMS) << "0.010800" << "0.010799" << 10.799 << true;
+    QTest::newRow("lb: 0.1 mg more") << int(MASS_POUNDS) << "0.023810" << "0.0238102" << 0.0238102 * 453.59237 << true;
+    QTest::newRow("kg: the same number, shorter") << int(MASS_KILOGRAMS) << "0.010800" << "0.0108" << 10.8 << false;
+    QTest::newRow("kg: the shown text again") << int(MASS_KILOGRAMS) << "0.010800" << "0.010800" << 10.8 << false;
+}
+
+void tst_ValueWithUnits::smallCorrectionInACoarseUnitIsStored()
+{
+    QFETCH(int, displayUnit);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(bool, changed);
+    Field f;
+    double mass = 10.8;
+    int unit = displayUnit;
+    UIValueWithUnits binder(nullptr, "EnginePropWt");
+    binder.ConnectUI(&f.label, &f.edit, &f.units);
+    binder.ConnectMass(&mass, 0, 9000, &unit);
+    QCOMPARE(f.edit.text(), shown);
+    QSignalSpy spy(&binder, &UIDataMapBase::valueChanged);
+
+    Type(f.edit, typed);
+    QCOMPARE(spy.count(), changed ? 1 : 0);
+    if (changed)
+        QVERIFY(qAbs(mass - stored) < 1e-9);
+    else
+        QVERIFY(BitIdentical(mass, 10.8));
+    // The field shows what the variable holds, and the write-back stores nothing else.
+    const double factor = displayUnit == MASS_KILOGRAMS ? 1000.0 : 453.59237;
+    QVERIFY(qAbs(f.edit.text().toDouble() * factor - mass) < 1e-9);
+    const double held = mass;
+    QVERIFY(binder.GUI_to_Value());
+    QVERIFY(BitIdentical(mass, held));
 }
 
 void tst_ValueWithUnits::textThatIsNoNumberIsRefused()
