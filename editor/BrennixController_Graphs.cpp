@@ -524,13 +524,18 @@ bool BrennixController::runLimitsDialog(const QString& title, double& time, doub
     connect(this, &BrennixController::closeNewGraphLimitsDialog, dialog, &QDialog::accept);
     dialog->setWindowTitle(title);
 
-    m_pLimitsTimeBinder = new UIEditValue(nullptr, "NewTime", ui.newBurnTimeEdit, &time);
+    // The binders store what is typed as soon as a field is left; they edit copies, so that only
+    // OK takes the values (and the unit) and Cancel, Escape or closing the window takes nothing.
+    double dialogTime = time;
+    double dialogThrust = thrust;
+    int dialogThrustUnits = m_nLimitsThrustUnits;
+    m_pLimitsTimeBinder = new UIEditValue(nullptr, "NewTime", ui.newBurnTimeEdit, &dialogTime);
     m_pLimitsTimeBinder->setObjectName(QStringLiteral("NewTime"));
     m_pLimitsThrustBinder = new UIValueWithUnits(nullptr, "NewThrust");
     m_pLimitsThrustBinder->setObjectName(QStringLiteral("NewThrust"));
     m_pLimitsThrustBinder->ConnectUI(ui.newPeakThrustLabel, ui.newPeakThrustEdit,
                                      ui.newPeakThrustUnits, nullptr);
-    m_pLimitsThrustBinder->ConnectForce(&thrust, 0.0, 3000.0, &m_nLimitsThrustUnits);
+    m_pLimitsThrustBinder->ConnectForce(&dialogThrust, 0.0, 3000.0, &dialogThrustUnits);
     m_pLimitsTimeBinder->Value_to_GUI();
     m_pLimitsThrustBinder->Value_to_GUI();
 
@@ -543,7 +548,12 @@ bool BrennixController::runLimitsDialog(const QString& title, double& time, doub
     delete m_pLimitsThrustBinder;
     m_pLimitsThrustBinder = nullptr;
     delete dialog;
-    return result == QDialog::Accepted;
+    if (result != QDialog::Accepted)
+        return false;
+    time = dialogTime;
+    thrust = dialogThrust;
+    m_nLimitsThrustUnits = dialogThrustUnits;
+    return true;
 }
 
 void BrennixController::acceptNewGraphLimits()

@@ -82,6 +82,8 @@ private slots:
     void limitsAreNoChangeOfTheFile();
     void limitsInPoundsForceAreStoredInNewtons();
     void cancelledLimitsChangeNothing();
+    void limitsTypedAndLeftAreDroppedUnlessOK_data();
+    void limitsTypedAndLeftAreDroppedUnlessOK();
     void limitsOfZeroAreTaken();
     void escapeRejectsBothDialogs();
     void propertiesDialogShowsTheMotorsAxes();
@@ -180,6 +182,72 @@ void TestGraphDialogs::cancelledLimitsChangeNothing()
     editor.controller->setGraphLimits();
     QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 0.0);
     QCOMPARE(editor.ui().m_GraphPaperControl->VSizeX(), width);
+}
+
+void TestGraphDialogs::limitsTypedAndLeftAreDroppedUnlessOK_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
+// Must pass: values typed into the limits dialog and left field by field (each binder takes its
+// field when it is left) are not taken when the dialog ends otherwise than by OK: the graph and
+// the next dialog keep the limits and the unit from before, and a later OK applies those.
+void TestGraphDialogs::limitsTypedAndLeftAreDroppedUnlessOK()
+{
+    QFETCH(QString, ending);
+
+    EditorHarness editor;
+    openFixture(editor);
+    answerLimits(editor.dialogs, QStringLiteral("3"), QStringLiteral("40"), true);
+    editor.controller->setGraphLimits();
+    GraphPaper* graph = editor.ui().m_GraphPaperControl;
+    const double width = graph->VSizeX();
+    const double height = graph->VSizeY();
+
+    QStringList offered;
+    editor.dialogs.answerForm([ending, &offered](QDialog* dialog) {
+        Ui::NewGraphLimitsDialog_gui& ui = qobject_cast<NewGraphLimitsDialog*>(dialog)->ui;
+        offered << ui.newBurnTimeEdit->text() << ui.newPeakThrustEdit->text()
+                << ui.newPeakThrustUnits->currentText();
+        ui.newPeakThrustUnits->setCurrentIndex(1);
+        emit ui.newPeakThrustUnits->activated(1);
+        for (QLineEdit* edit : { ui.newBurnTimeEdit, ui.newPeakThrustEdit }) {
+            edit->setText(QStringLiteral("9"));
+            emit edit->editingFinished();
+        }
+        if (ending == QLatin1String("cancel"))
+            ui.cancelButtom->click();
+        else if (ending == QLatin1String("escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        return dialog->result();
+    });
+    editor.controller->setGraphLimits();
+    QCOMPARE(editor.dialogs.count(QStringLiteral("exec")), 2);
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), 3.0);
+    QCOMPARE(editor.controller->workingEngine()->GetTempPeakThrust(0), 40.0);
+    QCOMPARE(graph->VSizeX(), width);
+    QCOMPARE(graph->VSizeY(), height);
+
+    // The next dialog offers what it offered before, in newtons, and OK without a change takes
+    // that, not the values typed before the dialog was cancelled.
+    QStringList seen;
+    editor.dialogs.answerForm([&seen](QDialog* dialog) {
+        Ui::NewGraphLimitsDialog_gui& ui = qobject_cast<NewGraphLimitsDialog*>(dialog)->ui;
+        seen << ui.newBurnTimeEdit->text() << ui.newPeakThrustEdit->text()
+             << ui.newPeakThrustUnits->currentText();
+        ui.okButton->click();
+        return dialog->result();
+    });
+    editor.controller->setGraphLimits();
+    QCOMPARE(seen, offered);
+    QCOMPARE(seen.at(2), QStringLiteral("N"));
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), offered.at(0).toDouble());
+    QVERIFY(qAbs(editor.controller->workingEngine()->GetTempPeakThrust(0) - offered.at(1).toDouble()) < 1e-9);
 }
 
 // The graph limits only widen the thrust graph: a burn time and a peak of 0 give it back the

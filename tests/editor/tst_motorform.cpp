@@ -106,8 +106,10 @@ void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& 
         auto* limits = qobject_cast<NewGraphLimitsDialog*>(dialog);
         if (!limits)
             return int(QDialog::Rejected);
-        limits->ui.newBurnTimeEdit->setText(time);
-        limits->ui.newPeakThrustEdit->setText(thrust);
+        // Each field is left as a user leaves it, so that its binder has taken it before the
+        // dialog ends.
+        typeInto(limits->ui.newBurnTimeEdit, time);
+        typeInto(limits->ui.newPeakThrustEdit, thrust);
         if (!ok) {
             limits->ui.cancelButtom->click();
             return int(QDialog::Rejected);
