@@ -421,12 +421,21 @@ bool BrennixController::refuseBadDelays()
 {
     if (m_DelaysText == m_ShownDelaysText || isDelayList(delaysForStorage(m_DelaysText)))
         return false;
-    // Nothing is stored; the field shows its last good delays again.
+    // Nothing is stored; the field shows its last good delays again, and the user, who may not
+    // be looking at the field, is told why. The field is put back before the box opens: the box
+    // takes the focus, and the field left once more must find nothing left to refuse.
+    const QString refused = m_DelaysText;
     m_DelaysText = m_ShownDelaysText;
     for (UIDataMapBase* binder : qAsConst(m_MainBinders)) {
         if (binder->objectName() == QLatin1String("EngineDelays"))
             binder->Value_to_GUI();
     }
+    DialogSeam::information(m_pMainWindow, tr("Invalid data - Brennix"),
+                            tr("The ejection delays \"%1\" were not taken. Type the delays in "
+                               "whole seconds, separated by commas (3,5,7), with P for a "
+                               "plugged motor.")
+                                .arg(refused),
+                            QMessageBox::Ok);
     return true;
 }
 

@@ -443,8 +443,8 @@ void TestMotorForm::badDelaysAreRefused_data()
 }
 
 // Must pass: text that is no list of delays never reaches the motor; the field shows its last
-// good delays again, whether it was left or written back while still being edited. As with the
-// number fields, nobody is told.
+// good delays again, whether it was left or written back while still being edited, and each
+// refusal is told once, naming the forms the field takes.
 void TestMotorForm::badDelaysAreRefused()
 {
     QFETCH(QString, typed);
@@ -468,12 +468,21 @@ void TestMotorForm::badDelaysAreRefused()
     }
     QCOMPARE(storedMotor(editor, 0).GetDelays(), original);
     QVERIFY(!editor.controller->isModified());
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    const DialogCall told = editor.dialogs.last();
+    QCOMPARE(told.kind, QStringLiteral("information"));
+    QCOMPARE(told.title, QStringLiteral("Invalid data - Brennix"));
+    QCOMPARE(told.parent.data(), static_cast<QWidget*>(editor.window.get()));
+    QVERIFY(told.text.contains(QStringLiteral("\"%1\"").arg(typed)));
+    QVERIFY(told.text.contains(QStringLiteral("3,5,7")));
+    QVERIFY(told.text.contains(QStringLiteral("P for a plugged motor")));
 
     // Typed with the keyboard and ended with Return.
     selectRow(editor, 0);
     typeKeys(field, typed, true);
     QCOMPARE(field->text(), shown);
     QCOMPARE(editor.controller->workingEngine()->GetDelays(), original);
+    QCOMPARE(editor.dialogs.calls().size(), 2);
 
     // Typed and written back by a change of motor before the field was left.
     field->setText(typed);
@@ -482,13 +491,17 @@ void TestMotorForm::badDelaysAreRefused()
     QVERIFY(!editor.controller->isModified());
     selectRow(editor, 0);
     QCOMPARE(field->text(), shown);
+    QCOMPARE(editor.dialogs.calls().size(), 3);
 
-    // A good text typed after a refused one is taken.
+    // A good text typed after a refused one is taken, without a word.
     typeInto(field, typed);
+    QCOMPARE(editor.dialogs.calls().size(), 4);
     typeInto(field, QStringLiteral("4,6"));
     selectRow(editor, 1);
     QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 4, 6 }));
-    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(editor.dialogs.calls().size(), 4);
+    for (const DialogCall& call : editor.dialogs.calls())
+        QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
 }
 
 void TestMotorForm::massEditDerivesValuesAgain_data()
