@@ -7,6 +7,14 @@
 // and a write that stops part-way leaves no cause behind. Writers finish with
 // Commit, which says whether the target now holds the new text and, if not,
 // why.
+//
+// QSaveFile names its temporary file after the target with ".XXXXXX"
+// appended, which does not fit in the folder when the target's own name
+// leaves less than those 7 bytes of the longest name allowed; the save then
+// fails with "Unknown error". Such a target gets a stand-in beside it
+// instead: a new file of a shorter name, which QSaveFile replaces as it would
+// the target, and which Commit then renames over the target (a plain
+// commit() stops at the stand-in, which goes with this object).
 
 #include <QSaveFile>
 #include <QString>
@@ -15,6 +23,11 @@ class ZelSaveFile : public QSaveFile
 {
 public:
     explicit ZelSaveFile(const QString& name);
+    // Removes the stand-in of a save that was not committed.
+    ~ZelSaveFile() override;
+
+    // Opens the temporary file beside the target (or beside its stand-in).
+    bool open(OpenMode mode) override;
 
     // Writes out what is still buffered and replaces the target with the new
     // text. False when any write failed or the target could not be replaced:
@@ -34,7 +47,15 @@ protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
+    bool OpenWithStandIn(OpenMode mode, const QString& target);
+    bool MoveStandInOverTarget(QString& reason);
+    void DropStandIn();
+
     bool m_bWriteFailed;
+    // While a stand-in takes the text (it is then fileName()): the file it
+    // replaces at the commit, and the name this file was given.
+    QString m_Target;
+    QString m_Name;
 };
 
 #endif // ZELSAVEFILE_H
