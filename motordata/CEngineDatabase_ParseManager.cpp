@@ -10,6 +10,7 @@
 
 #include "CEngineDatabase.h"
 #include "CEngineDatabase_ParseState.h"
+#include "Utf8CheckingDevice.h"
 #include "ZelErrorHandler.h"
 #include "ZelLog.h"
 #include "ZelXml_FlushUnknownElement.h"
@@ -49,21 +50,20 @@ QString tr(const char* text)
     return QCoreApplication::translate("CEngineDatabase_ParseManager", text);
 }
 
+QString placeText(const QString& sourceName, qint64 line, qint64 column, const QString& message)
+{
+    // One pass over the pattern: a file name or message holding "%1" stays as it is.
+    if (sourceName.isEmpty())
+        return tr("Line %1, column %2: %3\n").arg(QString::number(line), QString::number(column), message);
+    return tr("%1, line %2, column %3: %4\n")
+        .arg(sourceName, QString::number(line), QString::number(column), message);
+}
+
 QString placeText(const QString& sourceName, const LocatingErrorHandler& handler)
 {
     if (!handler.m_bStopped)
         return QString();
-    if (sourceName.isEmpty()) {
-        return tr("Line %1, column %2: %3\n")
-            .arg(handler.m_nLine)
-            .arg(handler.m_nColumn)
-            .arg(handler.m_Message);
-    }
-    return tr("%1, line %2, column %3: %4\n")
-        .arg(sourceName)
-        .arg(handler.m_nLine)
-        .arg(handler.m_nColumn)
-        .arg(handler.m_Message);
+    return placeText(sourceName, handler.m_nLine, handler.m_nColumn, handler.m_Message);
 }
 
 // Line ends before the first character of text that is not white space, as the reader counts
@@ -314,9 +314,19 @@ bool CEngineDatabase_ParseManager::ReadDevice(CEngineDatabase* database, QIODevi
         errorText = tr("No XML input to read.");
         return false;
     }
-    QXmlInputSource source(device);
+    // The reader reads through the check, which ends the text at a byte that is not UTF-8.
+    Utf8CheckingDevice checked(device);
+    checked.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QXmlInputSource source(&checked);
     CEngineDatabase_ParseManager manager(database);
-    const bool parsed = manager.Parse(source, sourceName, errorText);
+    bool parsed = manager.Parse(source, sourceName, errorText);
+    const bool badByte = checked.StoppedAtBadByte() || (parsed && !checked.CheckRest());
+    if (badByte) {
+        // The reader's own complaint is about the end it was shown, not about the file.
+        manager.FormatErrors(errorText);
+        errorText += placeText(sourceName, checked.BadLine(), checked.BadColumn(), checked.BadByteText());
+        parsed = false;
+    }
     if (parsed && skipped)
         *skipped = manager.SkippedContent();
     return parsed;

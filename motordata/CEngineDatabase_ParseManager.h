@@ -50,7 +50,9 @@ public:
 
     // Reads the XML motor text of an open device (or one the input source can open) into
     // database. sourceName names the input in the error text (a file name; may be empty).
-    // skipped, when given, gets SkippedContent of a read that succeeded.
+    // Text that is read as UTF-8 (it declares no other encoding) must be UTF-8: a byte that is
+    // not fails the read at its line. skipped, when given, gets SkippedContent of a read that
+    // succeeded.
     static bool ReadDevice(CEngineDatabase* database, QIODevice* device, const QString& sourceName,
                            QString& errorText, QString* skipped = nullptr);
 

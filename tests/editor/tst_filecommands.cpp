@@ -709,6 +709,27 @@ private slots:
         QCOMPARE(EditorHarness::readFile(path), bytes);
     }
 
+    // A .vxe file with bytes that are not UTF-8 is refused with its place, and the file that was
+    // open stays as it was.
+    void xmlFileThatIsNotUtf8IsRefused()
+    {
+        EditorHarness h;
+        QString open = h.motorFile(QStringLiteral("open.vxe"), kVersionedXml);
+        QVERIFY(h.controller->FileRead(open));
+        QString latin1 = h.motorFile(QStringLiteral("latin1.vxe"),
+                                     "<engine-database>\n<engine-list>\n<engine mfg=\"M\xfcller\"/>\n"
+                                     "</engine-list>\n</engine-database>\n");
+        h.dialogs.clear();
+        QVERIFY(!h.controller->FileRead(latin1));
+        QCOMPARE(h.dialogs.calls().size(), 1);
+        QVERIFY2(h.dialogs.last().text.contains(QStringLiteral("%1, line 3, column 15: the byte 0xFC is not UTF-8")
+                                                    .arg(latin1)),
+                 qPrintable(h.dialogs.last().text));
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(open));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, open);
+        QCOMPARE(h.motorRows(), 1);
+    }
+
     // Yes to the unsaved-changes question saves a changed file read in part through Save As;
     // a Save As that is cancelled stops the command and loses nothing.
     void yesOnAChangedFileReadInPartAsksForAName()

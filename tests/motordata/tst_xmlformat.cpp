@@ -118,6 +118,42 @@ bool readAsFile(CEngineDatabase& database, const QByteArray& text)
     return database.ReadDevice(buffer, false);
 }
 
+// A device that cannot seek and hands its bytes over a few at a time, as a pipe may.
+class TrickleDevice : public QIODevice
+{
+public:
+    TrickleDevice(const QByteArray& bytes, int piece)
+        : m_Bytes(bytes)
+        , m_nPiece(piece)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_Bytes.size() - m_nPos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int count = int(qMin<qint64>(qMin<qint64>(maxSize, m_nPiece), m_Bytes.size() - m_nPos));
+        std::memcpy(data, m_Bytes.constData() + m_nPos, size_t(count));
+        m_nPos += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_Bytes;
+    int m_nPiece;
+    int m_nPos = 0;
+};
+
+// A .vxe text of one motor made by Müller, its manufacturer's name encoded as given.
+QByteArray muellerMotor(const QByteArray& mueller, const QByteArray& declaration = QByteArray())
+{
+    return declaration + "<engine-database>\n<engine-list>\n<engine mfg=\"" + mueller
+        + "\" code=\"C6\">\n<data/>\n</engine>\n</engine-list>\n</engine-database>\n";
+}
+
 const char* const kWrappedMotor =
     "<engine-database>\n"
     "  <engine-list>\n"
@@ -179,6 +215,8 @@ private slots:
     void contentThatIsReadIsNotTold_data();
     void contentThatIsReadIsNotTold();
     void filesThisProgramWritesReadWhole();
+    void bytesThatAreNotUtf8AreRefused_data();
+    void bytesThatAreNotUtf8AreRefused();
 };
 
 void TestXmlFormat::writesEmptyDatabaseWithEmptyList()
@@ -1092,6 +1130,123 @@ void TestXmlFormat::filesThisProgramWritesReadWhole()
     QVERIFY(readAsFile(fromStream, writeToBytes(database)));
     QCOMPARE(fromStream.GetSkippedContent(), QString());
     QCOMPARE(fromStream.GetEngineCount(), 6);
+}
+
+// A text read as UTF-8 (it declares no other encoding) that holds other bytes is refused as
+// malformed XML, with its place: the reader would turn the byte into U+FFFD and a save would
+// write that for good. Declared encodings, byte-order marks and UTF-16 read as before.
+void TestXmlFormat::bytesThatAreNotUtf8AreRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("reason");
+
+    const QString notUtf8 = QStringLiteral("is not UTF-8");
+    const QString endsInside = QStringLiteral("the text ends inside a UTF-8 character");
+    QTest::newRow("Latin-1 without declaration")
+        << muellerMotor("M\xfcller") << false << 3 << 15 << "the byte 0xFC " + notUtf8;
+    QTest::newRow("Latin-1 declared UTF-8")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("Latin-1 declared utf-8 in lower case")
+        << muellerMotor("M\xfcller", "<?xml version='1.0' encoding='utf-8'?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("Latin-1 declared ISO-8859-1")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") << true << 0 << 0 << QString();
+    QTest::newRow("Latin-1 declared windows-1252")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding='windows-1252'?>\n") << true << 0 << 0 << QString();
+    // The reader reads an encoding it does not know as UTF-8.
+    QTest::newRow("Latin-1 declared in an unknown encoding")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"x-motors\"?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("UTF-8")
+        << muellerMotor("M\xc3\xbcller") << true << 0 << 0 << QString();
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xef\xbb\xbf" + muellerMotor("M\xc3\xbcller")) << true << 0 << 0 << QString();
+    QTest::newRow("Latin-1 after a byte-order mark")
+        << QByteArray("\xef\xbb\xbf<engine-database><engine-list><engine mfg=\"M\xfcller\"/></engine-list></engine-database>")
+        << false << 1 << 45 << notUtf8;
+    QByteArray utf16("\xff\xfe");
+    for (const QChar c : QString::fromUtf8(muellerMotor("M\xc3\xbcller")))
+        utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 with byte-order mark") << utf16 << true << 0 << 0 << QString();
+    QTest::newRow("overlong form of \"<\"")
+        << muellerMotor("M\xc0\xbcller") << false << 3 << 15 << "the byte 0xC0 " + notUtf8;
+    QTest::newRow("surrogate")
+        << muellerMotor("M\xed\xa0\x80ller") << false << 3 << 15 << "the byte 0xED " + notUtf8;
+    QTest::newRow("character cut off inside the text")
+        << muellerMotor("M\xe2\x82ller") << false << 3 << 15 << "the byte 0xE2 " + notUtf8;
+    QTest::newRow("CR LF line ends")
+        << muellerMotor("M\xe4rz").replace("\n", "\r\n") << false << 3 << 15 << notUtf8;
+    QTest::newRow("lone CR line ends")
+        << muellerMotor("\xe4").replace("\n", "\r") << false << 3 << 14 << notUtf8;
+    QTest::newRow("bad first byte")
+        << QByteArray("\xa0" + muellerMotor("M\xc3\xbcller")) << false << 1 << 1 << "the byte 0xA0 " + notUtf8;
+    // Cut off there, the text would still be a whole document.
+    QTest::newRow("bad byte after the root")
+        << QByteArray(muellerMotor("M\xc3\xbcller") + "\n\xa0\n") << false << 9 << 1 << "the byte 0xA0 " + notUtf8;
+    QTest::newRow("character cut off at the end")
+        << QByteArray(muellerMotor("M\xc3\xbcller") + "\xe2\x82") << false << 8 << 1 << endsInside;
+
+    // Far into a large text, beyond the blocks read at a time.
+    QByteArray large = "<engine-database>\n<engine-list>\n";
+    for (int i = 0; i < 3000; ++i)
+        large += "<engine code=\"C" + QByteArray::number(i) + "\" mfg=\"M\xc3\xbcller\"><data/></engine>\n";
+    large += "<engine code=\"last\" mfg=\"\xe2\x82\xac M\xfcller\"/>\n</engine-list>\n</engine-database>\n";
+    QTest::newRow("bad byte far into a large text") << large << false << 3003 << 29 << notUtf8;
+
+    // A character whose bytes straddle two blocks of the check is whole.
+    QByteArray straddling = "<engine-database>\n<engine-list>\n<engine mfg=\"x\">\n<comments>";
+    straddling += QByteArray(65535 - straddling.size(), 'a');
+    straddling += "\xc3\xbc</comments>\n</engine>\n</engine-list>\n</engine-database>\n";
+    QTest::newRow("character across blocks") << straddling << true << 0 << 0 << QString();
+}
+
+void TestXmlFormat::bytesThatAreNotUtf8AreRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reads);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("encoding.vxe"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const QByteArray name = fileName.toUtf8();
+    CEngineDatabase database(name.constData());
+    QCOMPARE(database.ReadCurrentFile(false), reads);
+    const QString error = database.GetLastError();
+    if (reads) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        CEngine read;
+        QVERIFY(database.GetEngine(0, read));
+        QVERIFY2(read.GetMfg() == QStringLiteral("M\u00fcller") || read.GetComments().endsWith(QStringLiteral("a\u00fc")),
+                 qPrintable(read.GetMfg()));
+    } else {
+        QVERIFY2(error.startsWith(QStringLiteral("Failed to parse the XML content:\n")), qPrintable(error));
+        const QString place = QStringLiteral("%1, line %2, column %3: ").arg(fileName).arg(line).arg(column);
+        QVERIFY2(error.contains(place), qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // The same from a device that cannot seek and trickles its bytes, and through the stream
+    // wrapper.
+    TrickleDevice trickle(text, 7);
+    CEngineDatabase fromTrickle;
+    QString trickleError;
+    QCOMPARE(CEngineDatabase_ParseManager::ReadDevice(&fromTrickle, &trickle, QStringLiteral("piped"), trickleError),
+             reads);
+    if (!reads)
+        QVERIFY2(trickleError.contains(QStringLiteral("piped, line %1, column %2: ").arg(line).arg(column)),
+                 qPrintable(trickleError));
+    QByteArray bytes = text;
+    CEngineDatabase fromStream;
+    CEngineDatabase_Stream stream(&bytes, QIODevice::ReadOnly);
+    QCOMPARE(stream.ReadStream(&fromStream), reads ? 0u : 1015u);
 }
 
 QTEST_GUILESS_MAIN(TestXmlFormat)
