@@ -214,10 +214,22 @@ bool CEngineDatabase_ParseManager::deliverPendingText()
     ZelXml_ParseState_Base* state = LastState();
     const QString text = m_PendingText;
     m_PendingText.clear();
-    m_nEventLine = m_nPendingTextLine + lineEndsBefore(text, true);
+    if (!state)
+        return false;
     // The text belongs to the innermost open element, which is still the current one: the tag
     // that ends the text has not been taken yet.
-    return state ? state->ProcessContent(CurrentElementName(), text) : false;
+    m_pDeliveredText = &text;
+    const bool taken = state->ProcessContent(CurrentElementName(), text);
+    m_pDeliveredText = nullptr;
+    return taken;
+}
+
+int CEngineDatabase_ParseManager::eventLine() const
+{
+    // Text is placed at its first word; counted only when something in it is skipped.
+    if (m_pDeliveredText)
+        return m_nPendingTextLine + lineEndsBefore(*m_pDeliveredText, true);
+    return m_nEventLine;
 }
 
 void CEngineDatabase_ParseManager::eventDone()
@@ -249,25 +261,25 @@ void CEngineDatabase_ParseManager::skip(int line, Describe describe)
 
 void CEngineDatabase_ParseManager::SkipAttribute(const QString& name, const QString& element)
 {
-    skip(m_nEventLine, [&] { return tr("the attribute \"%1\" of \"%2\"").arg(name, element); });
+    skip(eventLine(), [&] { return tr("the attribute \"%1\" of \"%2\"").arg(name, element); });
 }
 
 void CEngineDatabase_ParseManager::SkipElement(const QString& name, const QString& parent)
 {
-    skip(m_nEventLine, [&] { return tr("the element \"%1\" in \"%2\"").arg(name, parent); });
+    skip(eventLine(), [&] { return tr("the element \"%1\" in \"%2\"").arg(name, parent); });
 }
 
 void CEngineDatabase_ParseManager::SkipValue(const QString& name, const QString& value,
                                              const QString& element)
 {
-    skip(m_nEventLine, [&] {
+    skip(eventLine(), [&] {
         return tr("the value \"%1\" of \"%2\" in \"%3\"").arg(shortText(value), name, element);
     });
 }
 
 void CEngineDatabase_ParseManager::SkipText(const QString& element, const QString& text)
 {
-    skip(m_nEventLine, [&] { return tr("the text \"%1\" in \"%2\"").arg(shortText(text), element); });
+    skip(eventLine(), [&] { return tr("the text \"%1\" in \"%2\"").arg(shortText(text), element); });
 }
 
 QString CEngineDatabase_ParseManager::SkippedContent() const

@@ -86,6 +86,8 @@ private:
     void skip(int line, Describe describe);
     // Keeps where the reader stands after a report: the next report begins there.
     void eventDone();
+    // The line of what is handed to a state now: a tag, or the first word of a text.
+    int eventLine() const;
     // Whether an element skipped with its subtree is open: what it holds is part of it.
     bool insideSkippedElement() const;
 
@@ -94,9 +96,10 @@ private:
 
     QXmlLocator* m_pLocator = nullptr;
     // Where the reader stood after its last report, the line at which the gathered text began,
-    // and the line of what is handed to a state now (a tag, or the first word of a text).
+    // the text handed to a state now (null outside), and the line of the tag handed on now.
     int m_nLastLine = 1;
     int m_nPendingTextLine = 1;
+    const QString* m_pDeliveredText = nullptr;
     int m_nEventLine = 1;
     bool m_bReadingAttributes = false;
     // Depth of open elements, and the depth of the outermost element skipped with its subtree
