@@ -436,37 +436,46 @@ bool CEngine::GetElement(const char* name, QString& text) const
 
 unsigned CEngine::SetElement(int index, const QString& text)
 {
+    ReadElement(index, text);
+    return 0;
+}
+
+bool CEngine::ReadElement(int index, const QString& text)
+{
     if (index < 0 || index >= m_CEngine_ElementCount)
-        return 0;
+        return false;
     void* member = GetElementPointer(index);
     switch (kElementForm[index]) {
     case FormText:
         *static_cast<QString*>(member) = text;
-        break;
+        return true;
     case FormType:
-        m_Type.Parse(text);
-        break;
+        return m_Type.Parse(text) == 0;
     case FormReal:
-        ElementText::ParseReal(text, *static_cast<double*>(member));
-        break;
+        return ElementText::ParseReal(text, *static_cast<double*>(member));
     case FormDelays: {
         // Parts that are no number read as 0, so an empty text gives the one delay 0.
         m_Delays.clear();
+        bool converted = true;
         const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        for (const QString& part : parts)
-            m_Delays.append(part.toInt(nullptr, 10));
-        break;
+        for (const QString& part : parts) {
+            bool ok = false;
+            m_Delays.append(part.toInt(&ok, 10));
+            converted = converted && ok;
+        }
+        return converted;
     }
-    case FormBool:
-        *static_cast<bool*>(member) = ElementText::ParseBool(text);
-        break;
+    case FormBool: {
+        bool converted = false;
+        *static_cast<bool*>(member) = ElementText::ParseBool(text, &converted);
+        return converted;
+    }
     case FormInt:
-        ElementText::ParseInt(text, *static_cast<int*>(member));
-        break;
+        return ElementText::ParseInt(text, *static_cast<int*>(member));
     default:
-        break;
+        // The curve is no text.
+        return false;
     }
-    return 0;
 }
 
 unsigned CEngine::SetElement(const char* name, const QString& text)

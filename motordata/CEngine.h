@@ -75,6 +75,10 @@ public:
     virtual bool GetElement(const char* name, QString& text) const;
     virtual unsigned SetElement(int index, const QString& text);
     virtual unsigned SetElement(const char* name, const QString& text);
+    // SetElement that says whether the text converted for the element (a number, the type
+    // keyword, every delay of the list; any text for the text members); false as well for an
+    // element that takes no text (the curve).
+    bool ReadElement(int index, const QString& text);
     virtual int GetElementType(int index) const;
     virtual int GetElementDataType(int index) const;
     virtual void* GetElementPointer(int index);

@@ -73,14 +73,19 @@ bool CEngineDataPoint::GetElement(const char* name, QString& text) const
 
 unsigned CEngineDataPoint::SetElement(int index, const QString& text)
 {
-    switch (index) {
-    case 0: ElementText::ParseReal(text, m_dTime); break;
-    case 1: ElementText::ParseReal(text, m_dThrust); break;
-    case 2: ElementText::ParseReal(text, m_dMass); break;
-    case 3: ElementText::ParseReal(text, m_dCG); break;
-    default: break;
-    }
+    ReadElement(index, text);
     return 0;
+}
+
+bool CEngineDataPoint::ReadElement(int index, const QString& text)
+{
+    switch (index) {
+    case 0: return ElementText::ParseReal(text, m_dTime);
+    case 1: return ElementText::ParseReal(text, m_dThrust);
+    case 2: return ElementText::ParseReal(text, m_dMass);
+    case 3: return ElementText::ParseReal(text, m_dCG);
+    default: return false;
+    }
 }
 
 unsigned CEngineDataPoint::SetElement(const char* name, const QString& text)

@@ -26,6 +26,8 @@ public:
     virtual bool GetElement(const char* name, QString& text) const;
     virtual unsigned SetElement(int index, const QString& text);
     virtual unsigned SetElement(const char* name, const QString& text);
+    // SetElement that says whether the text was a number.
+    bool ReadElement(int index, const QString& text);
     virtual int GetElementType(int index) const;
     virtual int GetElementDataType(int index) const;
     virtual void* GetElementPointer(int index);

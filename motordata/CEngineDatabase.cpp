@@ -207,15 +207,20 @@ bool CEngineDatabase::GetElement(const char* name, QString& text) const
 
 unsigned CEngineDatabase::SetElement(int index, const QString& text)
 {
-    switch (index) {
-    case ElementVersion: m_Version = text; break;
-    case ElementRASPExt: m_RASP_Ext = text; break;
-    case ElementTQMExt: m_TQM_Ext = text; break;
-    case ElementXMLExt: m_VEXALON_Ext = text; break;
-    case ElementLastError: m_LastError = text; break;
-    default: break;
-    }
+    ReadElement(index, text);
     return ZelErrorCode::Success;
+}
+
+bool CEngineDatabase::ReadElement(int index, const QString& text)
+{
+    switch (index) {
+    case ElementVersion: m_Version = text; return true;
+    case ElementRASPExt: m_RASP_Ext = text; return true;
+    case ElementTQMExt: m_TQM_Ext = text; return true;
+    case ElementXMLExt: m_VEXALON_Ext = text; return true;
+    case ElementLastError: m_LastError = text; return true;
+    default: return false;
+    }
 }
 
 unsigned CEngineDatabase::SetElement(const char* name, const QString& text)

@@ -2,11 +2,14 @@
 
 #include "CEngine.h"
 #include "CEngine_ParseState.h"
+#include "CEngineDatabase_ParseManager.h"
+#include "ElementParseOps.h"
 
 CEngineDatabase_EngineList_ParseState::CEngineDatabase_EngineList_ParseState(
     const QString& elementName, QList<CEngine*>* engines, ZelXml_ParseManager_Base* manager)
     : ZelXml_ParseState_Base(elementName, manager)
     , m_pEngines(engines)
+    , m_pReader(CEngineDatabase_ParseManager::Of(manager))
 {
 }
 
@@ -26,8 +29,9 @@ ZelXml_ParseState_Base* CEngineDatabase_EngineList_ParseState::GetNextState(cons
     return new CEngine_ParseState(child, engine, m_pParseManager);
 }
 
-bool CEngineDatabase_EngineList_ParseState::ProcessContent(const QString&, const QString&)
+bool CEngineDatabase_EngineList_ParseState::ProcessContent(const QString& name, const QString& text)
 {
+    ElementParseOps::SkipListContent(m_pReader, m_ElementName, name, text);
     return true;
 }
 

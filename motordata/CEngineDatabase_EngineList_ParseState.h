@@ -2,13 +2,15 @@
 #define CENGINEDATABASE_ENGINELIST_PARSESTATE_H
 
 // Parse state of the "engine-list" element of the XML motor format: every "engine" child becomes a
-// new motor appended to the database's list in file order. Any other child ends the parse.
+// new motor appended to the database's list in file order. Any other child ends the parse;
+// attributes and text of the element are told as skipped.
 
 #include <QList>
 
 #include "ZelXml_ParseState_Base.h"
 
 class CEngine;
+class CEngineDatabase_ParseManager;
 
 class CEngineDatabase_EngineList_ParseState : public ZelXml_ParseState_Base
 {
@@ -26,6 +28,8 @@ public:
 
 private:
     QList<CEngine*>* m_pEngines;
+    // The motor-file manager that keeps account of what the read skips; null for another reader.
+    CEngineDatabase_ParseManager* m_pReader;
 };
 
 #endif // CENGINEDATABASE_ENGINELIST_PARSESTATE_H

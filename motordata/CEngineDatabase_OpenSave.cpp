@@ -379,13 +379,16 @@ bool CEngineDatabase::ReadXMLEngines()
     }
     // The motors before a failure stay in the list; the last error says what stopped the parse.
     QString errors;
-    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(this, &device, m_DatabaseName, errors);
+    QString skipped;
+    const bool parsed = CEngineDatabase_ParseManager::ReadDevice(this, &device, m_DatabaseName, errors, &skipped);
     if (opened)
         device.close();
     if (!parsed) {
         m_LastError = errors;
         return false;
     }
+    // What the file holds beyond what was read would be lost by a save over it.
+    m_SkippedContent = skipped;
     m_bReadOK = true;
     return true;
 }

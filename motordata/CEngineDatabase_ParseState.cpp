@@ -2,6 +2,7 @@
 
 #include "CEngineDatabase.h"
 #include "CEngineDatabase_EngineList_ParseState.h"
+#include "CEngineDatabase_ParseManager.h"
 #include "ElementParseOps.h"
 #include "ZelXml_FlushUnknownElement.h"
 
@@ -36,11 +37,19 @@ bool CEngineDatabase_ParseState::ProcessContent(const QString& name, const QStri
     if (!m_pDatabase)
         return true;
     // The file extensions and the last error are the program's own settings and are never
-    // written: a file that names them must not decide in which format it is saved again.
+    // written: a file that names them must not decide in which format it is saved again. A save
+    // drops them, so the user is told.
     const QByteArray key = name.toUtf8();
     const int index = m_pDatabase->GetElementIndex(key.constData());
-    if (index >= 0 && m_pDatabase->GetElementType(index) == ELEMENT_NOT_WRITTEN)
+    if (index >= 0 && m_pDatabase->GetElementType(index) == ELEMENT_NOT_WRITTEN) {
+        if (CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(m_pParseManager)) {
+            if (reader->ReadingAttributes())
+                reader->SkipAttribute(name, m_ElementName);
+            else
+                reader->SkipElement(name, m_ElementName);
+        }
         return true;
+    }
     return ElementParseOps::ProcessContent(*m_pDatabase, m_ElementName, "CEngineDatabase",
                                            m_pParseManager, name, text);
 }

@@ -163,21 +163,25 @@ bool CEngineSet::GetElement(const char* name, QString& text) const
 
 unsigned CEngineSet::SetElement(int index, const QString& text)
 {
+    ReadElement(index, text);
+    return 0;
+}
+
+bool CEngineSet::ReadElement(int index, const QString& text)
+{
     if (index < 0 || index >= m_CEngineSet_ElementCount)
-        return 0;
+        return false;
     void* member = GetElementPointer(index);
     switch (kElementForm[index]) {
     case FormInt:
-        ElementText::ParseInt(text, *static_cast<int*>(member));
-        break;
+        return ElementText::ParseInt(text, *static_cast<int*>(member));
     case FormText:
         *static_cast<QString*>(member) = text;
-        break;
+        return true;
     case FormReal:
-        ElementText::ParseReal(text, *static_cast<double*>(member));
-        break;
+        return ElementText::ParseReal(text, *static_cast<double*>(member));
     }
-    return 0;
+    return false;
 }
 
 unsigned CEngineSet::SetElement(const char* name, const QString& text)

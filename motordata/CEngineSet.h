@@ -30,6 +30,9 @@ public:
     virtual bool GetElement(const char* name, QString& text) const;
     virtual unsigned SetElement(int index, const QString& text);
     virtual unsigned SetElement(const char* name, const QString& text);
+    // SetElement that says whether the text converted for the element (a number for the
+    // numeric members; any text for the text members).
+    bool ReadElement(int index, const QString& text);
     virtual int GetElementType(int index) const;
     virtual int GetElementDataType(int index) const;
     virtual void* GetElementPointer(int index);

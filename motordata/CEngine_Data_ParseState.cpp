@@ -2,12 +2,15 @@
 
 #include "CEngineDataPoint.h"
 #include "CEngineDataPoint_ParseState.h"
+#include "CEngineDatabase_ParseManager.h"
+#include "ElementParseOps.h"
 
 CEngine_Data_ParseState::CEngine_Data_ParseState(const QString& elementName,
                                                  QList<CEngineDataPoint*>* points,
                                                  ZelXml_ParseManager_Base* manager)
     : ZelXml_ParseState_Base(elementName, manager)
     , m_pPoints(points)
+    , m_pReader(CEngineDatabase_ParseManager::Of(manager))
 {
 }
 
@@ -27,8 +30,9 @@ ZelXml_ParseState_Base* CEngine_Data_ParseState::GetNextState(const QString& chi
     return new CEngineDataPoint_ParseState(child, point, m_pParseManager);
 }
 
-bool CEngine_Data_ParseState::ProcessContent(const QString&, const QString&)
+bool CEngine_Data_ParseState::ProcessContent(const QString& name, const QString& text)
 {
+    ElementParseOps::SkipListContent(m_pReader, m_ElementName, name, text);
     return true;
 }
 

@@ -2,13 +2,15 @@
 #define CENGINE_DATA_PARSESTATE_H
 
 // Parse state of a motor's "data" element: every "eng-data" child becomes a new point appended to
-// the motor's curve in file order. Any other child ends the parse.
+// the motor's curve in file order. Any other child ends the parse; attributes and text of the
+// element are told as skipped.
 
 #include <QList>
 
 #include "ZelXml_ParseState_Base.h"
 
 class CEngineDataPoint;
+class CEngineDatabase_ParseManager;
 
 class CEngine_Data_ParseState : public ZelXml_ParseState_Base
 {
@@ -26,6 +28,8 @@ public:
 
 private:
     QList<CEngineDataPoint*>* m_pPoints;
+    // The motor-file manager that keeps account of what the read skips; null for another reader.
+    CEngineDatabase_ParseManager* m_pReader;
 };
 
 #endif // CENGINE_DATA_PARSESTATE_H

@@ -8,11 +8,38 @@
 #include <QByteArray>
 #include <QString>
 
+#include "CEngineDatabase_ParseManager.h"
 #include "ElementTable.h"
 #include "ZelErrorCodes.h"
 #include "ZelXml_ParseManager_Base.h"
 
 namespace ElementParseOps {
+
+// True when text holds nothing but XML white space (the line breaks and indentation between
+// elements).
+inline bool IsWhiteSpace(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u != ' ' && u != '\n' && u != '\t' && u != '\r')
+            return false;
+    }
+    return true;
+}
+
+// An attribute or text of a list element ("engine-list", "data"), which takes neither: anything
+// but the white space between the list's children is told to the motor-file manager (reader; may
+// be null).
+inline void SkipListContent(CEngineDatabase_ParseManager* reader, const QString& listElementName,
+                            const QString& name, const QString& text)
+{
+    if (!reader)
+        return;
+    if (reader->ReadingAttributes())
+        reader->SkipAttribute(name, listElementName);
+    else if (!IsWhiteSpace(text))
+        reader->SkipText(listElementName, text);
+}
 
 // True when child names a table element that carries text (anything but a collection), so that the
 // object's own state reads the child's text.
@@ -27,15 +54,25 @@ bool CanHandleElement(const T& object, const QString& child)
 // An attribute of the object's element, or text inside it or inside a child it handles. Text
 // directly inside the object's element goes to its content element, if the table has one (the
 // indentation between children is dropped this way). A name that is no element of the table is
-// recorded with code 1016; a value the object rejects with code 1014; both give false.
+// recorded with code 1016 and gives false. Whatever the object does not take (such a name, a
+// value that does not convert, text where the table has no content) is told to the motor-file
+// manager, since a save would not write it back.
 template <class T>
 bool ProcessContent(T& object, const QString& ownElementName, const char* className,
                     ZelXml_ParseManager_Base* manager, const QString& name, const QString& text)
 {
     if (name == ownElementName) {
+        CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager);
+        if (reader && reader->ReadingAttributes()) {
+            // An attribute named like the element itself is no element of its table.
+            reader->SkipAttribute(name, ownElementName);
+            return true;
+        }
         const int content = object.GetContentIndex();
         if (content >= 0)
             object.SetElement(content, text);
+        else if (reader && !IsWhiteSpace(text))
+            reader->SkipText(ownElementName, text);
         return true;
     }
 
@@ -47,13 +84,21 @@ bool ProcessContent(T& object, const QString& ownElementName, const char* classN
                                      .arg(name, QString::fromLatin1(className)),
                                  ZelErrorCode::UnknownElement);
         }
+        if (CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager))
+            reader->SkipAttribute(name, ownElementName);
         return false;
     }
-    if (object.SetElement(index, text) == 0)
-        return true;
-    if (manager)
-        manager->AppendError(name, text, ZelErrorCode::ContentParseFailed);
-    return false;
+    // A value that does not convert keeps the member as SetElement leaves it, without an error:
+    // files of other programs hold such values, and the rest of the motor is still worth having.
+    if (!object.ReadElement(index, text)) {
+        if (CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager)) {
+            if (object.GetElementType(index) == ELEMENT_COLLECTION)
+                reader->SkipAttribute(name, ownElementName);
+            else
+                reader->SkipValue(name, text, ownElementName);
+        }
+    }
+    return true;
 }
 
 } // namespace ElementParseOps

@@ -19,12 +19,13 @@ QString FormatReal(double value)
     return text;
 }
 
-void ParseReal(const QString& text, double& value)
+bool ParseReal(const QString& text, double& value)
 {
     bool ok = false;
     const double read = text.toDouble(&ok);
     if (ok)
         value = read;
+    return ok;
 }
 
 QString FormatInt(int value)
@@ -32,12 +33,13 @@ QString FormatInt(int value)
     return QString("%1").arg(value);
 }
 
-void ParseInt(const QString& text, int& value)
+bool ParseInt(const QString& text, int& value)
 {
     bool ok = false;
     const int read = text.toInt(&ok, 10);
     if (ok)
         value = read;
+    return ok;
 }
 
 QString FormatBool(bool value)
@@ -45,9 +47,9 @@ QString FormatBool(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-bool ParseBool(const QString& text)
+bool ParseBool(const QString& text, bool* isInteger)
 {
-    return text.toInt(nullptr, 10) != 0;
+    return text.toInt(isInteger, 10) != 0;
 }
 
 int IndexOfName(const char* const names[], int count, const char* name)

@@ -36,16 +36,17 @@ namespace ElementText {
 // "1.23457e+06"). A whole mantissa in exponent form gets its point before the exponent
 // ("1.e+06") so that the text still reads back as a number.
 QString FormatReal(double value);
-// Sets value only when text is a number.
-void ParseReal(const QString& text, double& value);
+// Sets value only when text is a number; says whether it was.
+bool ParseReal(const QString& text, double& value);
 
 QString FormatInt(int value);
-// Sets value only when text is a base-10 integer.
-void ParseInt(const QString& text, int& value);
+// Sets value only when text is a base-10 integer; says whether it was.
+bool ParseInt(const QString& text, int& value);
 
 QString FormatBool(bool value);
-// True for any text that is a non-zero integer; everything else is false.
-bool ParseBool(const QString& text);
+// True for any text that is a non-zero integer; everything else is false. isInteger, when
+// given, tells whether the text was an integer at all.
+bool ParseBool(const QString& text, bool* isInteger = nullptr);
 
 // Index of name in names (exact byte comparison), -1 when absent or name is null.
 int IndexOfName(const char* const names[], int count, const char* name);

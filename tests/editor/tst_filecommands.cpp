@@ -685,6 +685,51 @@ private slots:
         QCOMPARE(EditorHarness::readFile(partial), kPartialRasp);
     }
 
+    // A .vxe file that holds content its read skips opens with a warning that names the first
+    // such thing, and File > Save asks for a name instead of writing over the file.
+    void xmlFileWithSkippedContentWarnsAndSaveAsksForAName()
+    {
+        EditorHarness h;
+        const QByteArray bytes = "<engine-database>\n<engine-list>\n<engine code=\"C6\">\n<data>\n"
+                                 "<eng-data T=\"0.1\" F=\"10.\"/>\n<eng-data t=\"0.8\" f=\"0.\"/>\n"
+                                 "</data>\n</engine>\n</engine-list>\n</engine-database>\n";
+        QString path = h.motorFile(QStringLiteral("hand.vxe"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        const QString warning = h.dialogs.last().text;
+        QVERIFY2(warning.contains(QStringLiteral("The file %1 holds content that was not read; a save does "
+                                                 "not keep it.\n\nLine 5: the attribute \"T\" of \"eng-data\" "
+                                                 "(and 1 more).").arg(path)),
+                 qPrintable(warning));
+        QCOMPARE(h.motorRows(), 1);
+
+        h.dialogs.clear();
+        QVERIFY(!h.controller->FileSave());
+        QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(EditorHarness::readFile(path), bytes);
+    }
+
+    // A .vxe file with bytes that are not UTF-8 is refused with its place, and the file that was
+    // open stays as it was.
+    void xmlFileThatIsNotUtf8IsRefused()
+    {
+        EditorHarness h;
+        QString open = h.motorFile(QStringLiteral("open.vxe"), kVersionedXml);
+        QVERIFY(h.controller->FileRead(open));
+        QString latin1 = h.motorFile(QStringLiteral("latin1.vxe"),
+                                     "<engine-database>\n<engine-list>\n<engine mfg=\"M\xfcller\"/>\n"
+                                     "</engine-list>\n</engine-database>\n");
+        h.dialogs.clear();
+        QVERIFY(!h.controller->FileRead(latin1));
+        QCOMPARE(h.dialogs.calls().size(), 1);
+        QVERIFY2(h.dialogs.last().text.contains(QStringLiteral("%1, line 3, column 15: the byte 0xFC is not UTF-8")
+                                                    .arg(latin1)),
+                 qPrintable(h.dialogs.last().text));
+        QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(open));
+        QCOMPARE(h.controller->workingDatabase()->m_DatabaseName, open);
+        QCOMPARE(h.motorRows(), 1);
+    }
+
     // Yes to the unsaved-changes question saves a changed file read in part through Save As;
     // a Save As that is cancelled stops the command and loses nothing.
     void yesOnAChangedFileReadInPartAsksForAName()

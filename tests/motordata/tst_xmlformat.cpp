@@ -109,6 +109,51 @@ CEngine fullMotor()
     return motor;
 }
 
+// Reads text as the editor opens a .vxe file, through the database.
+bool readAsFile(CEngineDatabase& database, const QByteArray& text)
+{
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    database.SetDatabaseName("motors.vxe");
+    return database.ReadDevice(buffer, false);
+}
+
+// A device that cannot seek and hands its bytes over a few at a time, as a pipe may.
+class TrickleDevice : public QIODevice
+{
+public:
+    TrickleDevice(const QByteArray& bytes, int piece)
+        : m_Bytes(bytes)
+        , m_nPiece(piece)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_Bytes.size() - m_nPos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int count = int(qMin<qint64>(qMin<qint64>(maxSize, m_nPiece), m_Bytes.size() - m_nPos));
+        std::memcpy(data, m_Bytes.constData() + m_nPos, size_t(count));
+        m_nPos += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_Bytes;
+    int m_nPiece;
+    int m_nPos = 0;
+};
+
+// A .vxe text of one motor made by Müller, its manufacturer's name encoded as given.
+QByteArray muellerMotor(const QByteArray& mueller, const QByteArray& declaration = QByteArray())
+{
+    return declaration + "<engine-database>\n<engine-list>\n<engine mfg=\"" + mueller
+        + "\" code=\"C6\">\n<data/>\n</engine>\n</engine-list>\n</engine-database>\n";
+}
+
 const char* const kWrappedMotor =
     "<engine-database>\n"
     "  <engine-list>\n"
@@ -165,6 +210,13 @@ private slots:
     void databaseFailedSaveNamesTheFile();
     void malformedInputEndsTheParse_data();
     void malformedInputEndsTheParse();
+    void skippedContentIsTold_data();
+    void skippedContentIsTold();
+    void contentThatIsReadIsNotTold_data();
+    void contentThatIsReadIsNotTold();
+    void filesThisProgramWritesReadWhole();
+    void bytesThatAreNotUtf8AreRefused_data();
+    void bytesThatAreNotUtf8AreRefused();
 };
 
 void TestXmlFormat::writesEmptyDatabaseWithEmptyList()
@@ -866,6 +918,335 @@ void TestXmlFormat::malformedInputEndsTheParse()
     QCOMPARE(parsed.ok, parses);
     if (!parses)
         QVERIFY(!parsed.errorText.isEmpty());
+}
+
+// What a read skips is told with the line of the first such thing and the count of the others; a
+// subtree skipped as a whole counts once. Lines are counted as the user sees them.
+void TestXmlFormat::skippedContentIsTold_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<int>("motors");
+
+    const QByteArray head = "<engine-database>\n<engine-list>\n<engine code=\"A\">\n";
+    const QByteArray tail = "</engine>\n</engine-list>\n</engine-database>\n";
+    QTest::newRow("points with upper-case names")
+        << QByteArray(head + "<data>\n<eng-data T=\"1.\" F=\"2.\"/>\n<eng-data T=\"2.\" F=\"0.\"/>\n</data>\n" + tail)
+        << "Line 5: the attribute \"T\" of \"eng-data\" (and 3 more)." << 1;
+    QTest::newRow("motor outside the list")
+        << QByteArray("<engine-database>\n  <engine code=\"A\">\n    <data><eng-data t=\"1.\" f=\"2.\"/></data>\n"
+                      "  </engine>\n</engine-database>\n")
+        << "Line 2: the element \"engine\" in \"engine-database\"." << 0;
+    QTest::newRow("unknown child of a motor, with a subtree")
+        << QByteArray(head + "<data/>\n<notes lang=\"en\">text<b>bold</b><!-- c --><?pi x?></notes>\n" + tail)
+        << "Line 5: the element \"notes\" in \"engine\"." << 1;
+    QTest::newRow("unknown child of a point")
+        << QByteArray(head + "<data>\n<eng-data t=\"1.\"><note/></eng-data>\n</data>\n" + tail)
+        << "Line 5: the element \"note\" in \"eng-data\"." << 1;
+    QTest::newRow("unknown child of the root")
+        << QByteArray("<engine-database>\n<meta/>\n<engine-list/>\n</engine-database>\n")
+        << "Line 2: the element \"meta\" in \"engine-database\"." << 0;
+    QTest::newRow("unknown attribute of the root")
+        << QByteArray("<engine-database colour=\"red\">\n<engine-list/>\n</engine-database>\n")
+        << "Line 1: the attribute \"colour\" of \"engine-database\"." << 0;
+    QTest::newRow("program settings on the root")
+        << QByteArray("<?xml version=\"1.0\"?>\n<engine-database rasp-ext=\".txt\" last-error=\"x\">\n"
+                      "<engine-list/>\n</engine-database>\n")
+        << "Line 2: the attribute \"rasp-ext\" of \"engine-database\" (and 1 more)." << 0;
+    QTest::newRow("program setting as a child of the root")
+        << QByteArray("<engine-database>\n<engine-list/>\n<vxe-ext>.xml</vxe-ext>\n</engine-database>\n")
+        << "Line 3: the element \"vxe-ext\" in \"engine-database\"." << 0;
+    QTest::newRow("attribute of a child read as text")
+        << QByteArray(head + "<comments lang=\"en\">text</comments>\n<data/>\n" + tail)
+        << "Line 4: the attribute \"lang\" of \"comments\"." << 1;
+    QTest::newRow("attribute of the motor list")
+        << QByteArray("<engine-database>\n<engine-list sorted=\"yes\">\n</engine-list>\n</engine-database>\n")
+        << "Line 2: the attribute \"sorted\" of \"engine-list\"." << 0;
+    QTest::newRow("attribute of a curve")
+        << QByteArray(head + "<data unit=\"lbf\">\n</data>\n" + tail)
+        << "Line 4: the attribute \"unit\" of \"data\"." << 1;
+    QTest::newRow("text in the root")
+        << QByteArray("<engine-database>\nmotors\n<engine-list/>\n</engine-database>\n")
+        << "Line 2: the text \"motors\" in \"engine-database\"." << 0;
+    QTest::newRow("text in the motor list")
+        << QByteArray("<engine-database>\n<engine-list>\n\n  two motors<engine/>\n</engine-list>\n</engine-database>\n")
+        << "Line 4: the text \"two motors\" in \"engine-list\"." << 1;
+    QTest::newRow("long text in a motor, shortened")
+        << QByteArray(head + "  a fast motor for small rockets and big fun\n<data/>\n" + tail)
+        << "Line 4: the text \"a fast motor for small rock...\" in \"engine\"." << 1;
+    QTest::newRow("text in a curve")
+        << QByteArray(head + "<data>\n<eng-data t=\"1.\"/> 2 N\n</data>\n" + tail)
+        << "Line 5: the text \"2 N\" in \"data\"." << 1;
+    QTest::newRow("text in a point")
+        << QByteArray(head + "<data>\n<eng-data t=\"1.\">7</eng-data>\n</data>\n" + tail)
+        << "Line 5: the text \"7\" in \"eng-data\"." << 1;
+    QTest::newRow("comment before the root")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!-- made\nby hand -->\n<engine-database><engine-list/></engine-database>\n")
+        << "Line 2: the comment \"made by hand\"." << 0;
+    QTest::newRow("comment after the root")
+        << QByteArray("<engine-database><engine-list/></engine-database>\n\n<!-- end -->\n")
+        << "Line 3: the comment \"end\"." << 0;
+    QTest::newRow("processing instruction")
+        << QByteArray(head + "<?editor cursor=\"3\"?>\n<data/>\n" + tail)
+        << "Line 4: the processing instruction \"editor\"." << 1;
+    QTest::newRow("number that is none")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" dia=\"abc\"") + "<data/>\n" + tail)
+        << "Line 3: the value \"abc\" of \"dia\" in \"engine\"." << 1;
+    QTest::newRow("number as a child element")
+        << QByteArray(head + "<len>long</len>\n<data/>\n" + tail)
+        << "Line 4: the value \"long\" of \"len\" in \"engine\"." << 1;
+    QTest::newRow("point value that is no number")
+        << QByteArray(head + "<data>\n<eng-data t=\"1.\" m=\"n/a\"/>\n</data>\n" + tail)
+        << "Line 5: the value \"n/a\" of \"m\" in \"eng-data\"." << 1;
+    QTest::newRow("divisions that are no integer")
+        << QByteArray(head + "<tDiv>2.5</tDiv>\n<data/>\n" + tail)
+        << "Line 4: the value \"2.5\" of \"tDiv\" in \"engine\"." << 1;
+    QTest::newRow("switch that is no integer")
+        << QByteArray(head + "<auto-calc-cg>yes</auto-calc-cg>\n<data/>\n" + tail)
+        << "Line 4: the value \"yes\" of \"auto-calc-cg\" in \"engine\"." << 1;
+    QTest::newRow("motor type that is no keyword")
+        << QByteArray(head + "<Type>Turbo</Type>\n<data/>\n" + tail)
+        << "Line 4: the value \"Turbo\" of \"Type\" in \"engine\"." << 1;
+    QTest::newRow("delays in RASP notation")
+        << QByteArray(head + "<delays>3-5-P</delays>\n<data/>\n" + tail)
+        << "Line 4: the value \"3-5-P\" of \"delays\" in \"engine\"." << 1;
+    QTest::newRow("delays with an empty part")
+        << QByteArray(head + "<delays>3,,5</delays>\n<data/>\n" + tail)
+        << "Line 4: the value \"3,,5\" of \"delays\" in \"engine\"." << 1;
+    QTest::newRow("curve as an attribute")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" data=\"0 1\"") + tail)
+        << "Line 3: the attribute \"data\" of \"engine\"." << 1;
+    QTest::newRow("attribute named like its element")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" engine=\"1\"") + tail)
+        << "Line 3: the attribute \"engine\" of \"engine\"." << 1;
+    QTest::newRow("tag over several lines")
+        << QByteArray(head + "<data>\n<eng-data t=\"1.\"\n  f=\"2.\"\n  weight=\"3\"/>\n</data>\n" + tail)
+        << "Line 5: the attribute \"weight\" of \"eng-data\"." << 1;
+    QTest::newRow("text told after a later comment")
+        << QByteArray(head + "\n  fast\n  <!-- c -->\n<data/>\n" + tail)
+        << "Line 5: the text \"fast\" in \"engine\" (and 1 more)." << 1;
+    QTest::newRow("CR LF line ends")
+        << QByteArray("<engine-database>\r\n<engine-list>\r\n\r\n<engine colour=\"red\"/>\r\n</engine-list>\r\n</engine-database>\r\n")
+        << "Line 4: the attribute \"colour\" of \"engine\"." << 1;
+    QTest::newRow("lone CR line ends")
+        << QByteArray("<engine-database>\r<engine-list>\r\r<engine colour=\"red\"/>\r</engine-list>\r</engine-database>\r")
+        << "Line 4: the attribute \"colour\" of \"engine\"." << 1;
+    QTest::newRow("one of each, first by line")
+        << QByteArray("<engine-database>\n<engine-list>\n<engine code=\"A\" colour=\"red\">\n<data>\n"
+                      "<eng-data t=\"x\"/>\n</data>\n<note/>\n</engine>\n</engine-list>\n</engine-database>\n"
+                      "<!-- end -->\n")
+        << "Line 3: the attribute \"colour\" of \"engine\" (and 3 more)." << 1;
+}
+
+void TestXmlFormat::skippedContentIsTold()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, skipped);
+    QFETCH(int, motors);
+
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, text), qPrintable(database.GetLastError()));
+    QVERIFY(database.GetLastError().isEmpty());
+    QCOMPARE(database.GetSkippedContent(), skipped);
+    QCOMPARE(database.GetEngineCount(), motors);
+
+    // The next read starts afresh.
+    QVERIFY(readAsFile(database, "<engine-database><engine-list/></engine-database>"));
+    QCOMPARE(database.GetSkippedContent(), QString());
+}
+
+// Everything of these files reaches the database, in whichever form it comes.
+void TestXmlFormat::contentThatIsReadIsNotTold_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("motors");
+
+    QTest::newRow("declaration, version, CR LF")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                      "<engine-database version=\"2\">\r\n  <engine-list>\r\n    <engine code=\"A\" Type=\"hybrid\""
+                      " delays=\"0,4,1000\" auto-calc-mass=\"0\" tDiv=\"-3\">\r\n      <data>\r\n"
+                      "        <eng-data t=\"0.\" f=\"0.\" m=\"1e+02\" cg=\"-4.5\"/>\r\n      </data>\r\n"
+                      "    </engine>\r\n  </engine-list>\r\n</engine-database>\r\n")
+        << 1;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xef\xbb\xbf<engine-database><engine-list><engine code=\"A\"/></engine-list></engine-database>")
+        << 1;
+    QTest::newRow("values as child elements")
+        << QByteArray("<engine-database><version>3</version><engine-list><engine><mfg>Tavrel &amp; Co</mfg>"
+                      "<dia> 29 </dia><comments><![CDATA[a & b]]> and <![CDATA[c]]></comments>"
+                      "<data><eng-data><t>0.5</t><f>1</f></eng-data></data></engine></engine-list></engine-database>")
+        << 1;
+    QTest::newRow("empty elements")
+        << QByteArray("<engine-database><engine-list><engine><comments/><data/></engine><engine/></engine-list>"
+                      "</engine-database>")
+        << 2;
+}
+
+void TestXmlFormat::contentThatIsReadIsNotTold()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, motors);
+
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, text), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetSkippedContent(), QString());
+    QCOMPARE(database.GetEngineCount(), motors);
+}
+
+// A file this program saved holds nothing that its read skips, whatever its motors hold.
+void TestXmlFormat::filesThisProgramWritesReadWhole()
+{
+    QTemporaryDir dir;
+    const QByteArray fileName = dir.filePath(QStringLiteral("saved.vxe")).toUtf8();
+    CEngineDatabase database(fileName.constData());
+    database.SetVersion("7");
+    CEngine full = fullMotor();
+    // Hand-made mass and CG curves, a plugged motor and every motor type.
+    for (unsigned type : {1u, 2u, 3u, 4u}) {
+        full.SetType(type);
+        database.AddNewEngine(full);
+    }
+    CEngine plugged;
+    plugged.SetCode(QStringLiteral("D3"));
+    QVector<int> delays{CEngine::PluggedDelay};
+    plugged.SetDelays(delays);
+    plugged.SetComments(QStringLiteral("]]>&<!-- not a comment -->"));
+    addPoint(&plugged, 0.0, 0.0, 0.0, 0.0);
+    database.AddNewEngine(plugged);
+    CEngine empty;
+    database.AddNewEngine(empty);
+    QVERIFY2(database.SaveAllEngines(), qPrintable(database.GetLastError()));
+
+    CEngineDatabase back(fileName.constData());
+    QVERIFY2(back.ReadCurrentFile(false), qPrintable(back.GetLastError()));
+    QCOMPARE(back.GetSkippedContent(), QString());
+    QCOMPARE(back.GetEngineCount(), 6);
+    CEngine read;
+    QVERIFY(back.GetEngine(4, read));
+    QCOMPARE(read.GetComments(), plugged.GetComments());
+
+    // The stream writer's text as well.
+    CEngineDatabase fromStream;
+    QVERIFY(readAsFile(fromStream, writeToBytes(database)));
+    QCOMPARE(fromStream.GetSkippedContent(), QString());
+    QCOMPARE(fromStream.GetEngineCount(), 6);
+}
+
+// A text read as UTF-8 (it declares no other encoding) that holds other bytes is refused as
+// malformed XML, with its place: the reader would turn the byte into U+FFFD and a save would
+// write that for good. Declared encodings, byte-order marks and UTF-16 read as before.
+void TestXmlFormat::bytesThatAreNotUtf8AreRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("reason");
+
+    const QString notUtf8 = QStringLiteral("is not UTF-8");
+    const QString endsInside = QStringLiteral("the text ends inside a UTF-8 character");
+    QTest::newRow("Latin-1 without declaration")
+        << muellerMotor("M\xfcller") << false << 3 << 15 << "the byte 0xFC " + notUtf8;
+    QTest::newRow("Latin-1 declared UTF-8")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("Latin-1 declared utf-8 in lower case")
+        << muellerMotor("M\xfcller", "<?xml version='1.0' encoding='utf-8'?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("Latin-1 declared ISO-8859-1")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") << true << 0 << 0 << QString();
+    QTest::newRow("Latin-1 declared windows-1252")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding='windows-1252'?>\n") << true << 0 << 0 << QString();
+    // The reader reads an encoding it does not know as UTF-8.
+    QTest::newRow("Latin-1 declared in an unknown encoding")
+        << muellerMotor("M\xfcller", "<?xml version=\"1.0\" encoding=\"x-motors\"?>\n") << false << 4 << 15 << notUtf8;
+    QTest::newRow("UTF-8")
+        << muellerMotor("M\xc3\xbcller") << true << 0 << 0 << QString();
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xef\xbb\xbf" + muellerMotor("M\xc3\xbcller")) << true << 0 << 0 << QString();
+    QTest::newRow("Latin-1 after a byte-order mark")
+        << QByteArray("\xef\xbb\xbf<engine-database><engine-list><engine mfg=\"M\xfcller\"/></engine-list></engine-database>")
+        << false << 1 << 45 << notUtf8;
+    QByteArray utf16("\xff\xfe");
+    for (const QChar c : QString::fromUtf8(muellerMotor("M\xc3\xbcller")))
+        utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 with byte-order mark") << utf16 << true << 0 << 0 << QString();
+    QTest::newRow("overlong form of \"<\"")
+        << muellerMotor("M\xc0\xbcller") << false << 3 << 15 << "the byte 0xC0 " + notUtf8;
+    QTest::newRow("surrogate")
+        << muellerMotor("M\xed\xa0\x80ller") << false << 3 << 15 << "the byte 0xED " + notUtf8;
+    QTest::newRow("character cut off inside the text")
+        << muellerMotor("M\xe2\x82ller") << false << 3 << 15 << "the byte 0xE2 " + notUtf8;
+    QTest::newRow("CR LF line ends")
+        << muellerMotor("M\xe4rz").replace("\n", "\r\n") << false << 3 << 15 << notUtf8;
+    QTest::newRow("lone CR line ends")
+        << muellerMotor("\xe4").replace("\n", "\r") << false << 3 << 14 << notUtf8;
+    QTest::newRow("bad first byte")
+        << QByteArray("\xa0" + muellerMotor("M\xc3\xbcller")) << false << 1 << 1 << "the byte 0xA0 " + notUtf8;
+    // Cut off there, the text would still be a whole document.
+    QTest::newRow("bad byte after the root")
+        << QByteArray(muellerMotor("M\xc3\xbcller") + "\n\xa0\n") << false << 9 << 1 << "the byte 0xA0 " + notUtf8;
+    QTest::newRow("character cut off at the end")
+        << QByteArray(muellerMotor("M\xc3\xbcller") + "\xe2\x82") << false << 8 << 1 << endsInside;
+
+    // Far into a large text, beyond the blocks read at a time.
+    QByteArray large = "<engine-database>\n<engine-list>\n";
+    for (int i = 0; i < 3000; ++i)
+        large += "<engine code=\"C" + QByteArray::number(i) + "\" mfg=\"M\xc3\xbcller\"><data/></engine>\n";
+    large += "<engine code=\"last\" mfg=\"\xe2\x82\xac M\xfcller\"/>\n</engine-list>\n</engine-database>\n";
+    QTest::newRow("bad byte far into a large text") << large << false << 3003 << 29 << notUtf8;
+
+    // A character whose bytes straddle two blocks of the check is whole.
+    QByteArray straddling = "<engine-database>\n<engine-list>\n<engine mfg=\"x\">\n<comments>";
+    straddling += QByteArray(65535 - straddling.size(), 'a');
+    straddling += "\xc3\xbc</comments>\n</engine>\n</engine-list>\n</engine-database>\n";
+    QTest::newRow("character across blocks") << straddling << true << 0 << 0 << QString();
+}
+
+void TestXmlFormat::bytesThatAreNotUtf8AreRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reads);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("encoding.vxe"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const QByteArray name = fileName.toUtf8();
+    CEngineDatabase database(name.constData());
+    QCOMPARE(database.ReadCurrentFile(false), reads);
+    const QString error = database.GetLastError();
+    if (reads) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        CEngine read;
+        QVERIFY(database.GetEngine(0, read));
+        QVERIFY2(read.GetMfg() == QStringLiteral("M\u00fcller") || read.GetComments().endsWith(QStringLiteral("a\u00fc")),
+                 qPrintable(read.GetMfg()));
+    } else {
+        QVERIFY2(error.startsWith(QStringLiteral("Failed to parse the XML content:\n")), qPrintable(error));
+        const QString place = QStringLiteral("%1, line %2, column %3: ").arg(fileName).arg(line).arg(column);
+        QVERIFY2(error.contains(place), qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // The same from a device that cannot seek and trickles its bytes, and through the stream
+    // wrapper.
+    TrickleDevice trickle(text, 7);
+    CEngineDatabase fromTrickle;
+    QString trickleError;
+    QCOMPARE(CEngineDatabase_ParseManager::ReadDevice(&fromTrickle, &trickle, QStringLiteral("piped"), trickleError),
+             reads);
+    if (!reads)
+        QVERIFY2(trickleError.contains(QStringLiteral("piped, line %1, column %2: ").arg(line).arg(column)),
+                 qPrintable(trickleError));
+    QByteArray bytes = text;
+    CEngineDatabase fromStream;
+    CEngineDatabase_Stream stream(&bytes, QIODevice::ReadOnly);
+    QCOMPARE(stream.ReadStream(&fromStream), reads ? 0u : 1015u);
 }
 
 QTEST_GUILESS_MAIN(TestXmlFormat)
