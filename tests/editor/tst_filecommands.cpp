@@ -460,6 +460,30 @@ private slots:
         QCOMPARE(h.dialogs.calls().size(), 0);
     }
 
+    // A file whose name is as long as a folder allows (255 bytes here; QSaveFile's temporary
+    // name for it would not fit) saves under its own name, by File > Save and by Save As.
+    void fileWithALongNameSaves()
+    {
+        EditorHarness h;
+        const QString name = QString(246, QLatin1Char('m')) + QStringLiteral(".eng");
+        QString path = h.motorFile(name, EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        h.ui().engCodeEdit->setText(QStringLiteral("Z9"));
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(motorsIn(path), 2);
+        QVERIFY(EditorHarness::readFile(path).startsWith(";\r\nZ9 18 70 3-5 "));
+
+        h.dialogs.answerFile(path, QStringLiteral("RASP (*.eng)"));
+        h.dialogs.answerButton(QMessageBox::Yes);
+        QVERIFY(h.controller->FileSaveAs());
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 0);
+        QCOMPARE(motorsIn(path), 2);
+        // Nothing but the file is left beside it.
+        QCOMPARE(QDir(h.files).entryList(QDir::Files | QDir::Hidden), QStringList{ name });
+    }
+
     void saveThatFailsShowsTheReasonAndStaysChanged()
     {
         EditorHarness h;
