@@ -263,6 +263,7 @@ public:
 private:
     // Reading lines straight from the file's bytes (see m_bDirectRead).
     bool NextRawLine(int& start, int& end);
+    int NextByteInBuffer(char b, int& searched) const;
     bool FillReadBuffer();
     bool AtInputEnd();
     // The next raw line, found (FindRawLine) and then copied as Latin-1 (CopyRawLine).
@@ -290,8 +291,13 @@ private:
     bool m_bDirectRead = false;
     QByteArray m_ReadBuffer;
     int m_nReadPos = 0;
+    // Where the searches for the next LF and the next CR in m_ReadBuffer stopped.
+    int m_nNextLineFeed = 0;
+    int m_nNextCarriageReturn = 0;
     bool m_bZeroInBuffer = false;
     QString m_RawLine;
+    // Where the next line starts in m_RawLine, which a lone CR may have split; -1 when it is used up.
+    int m_nRawLinePos = -1;
     // Characters of the line last read up to its first zero character.
     int m_nRawLineLength = 0;
     // Since the last open for reading, a line other than a comment line held something besides

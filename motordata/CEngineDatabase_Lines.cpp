@@ -42,9 +42,21 @@ int CEngineDatabase::FindRawLine(int& start)
             return -1;
         return end - start;
     }
-    if (!m_pInputStream->readLineInto(&m_RawLine))
-        return -1;
-    return m_RawLine.size();
+    if (m_nRawLinePos < 0) {
+        if (!m_pInputStream->readLineInto(&m_RawLine))
+            return -1;
+        m_nRawLinePos = 0;
+    }
+    // The stream ends its lines at LF and CR LF only; a lone CR it leaves inside one ends a line
+    // too, as it does in a file read from its bytes.
+    start = m_nRawLinePos;
+    const int carriageReturn = m_RawLine.indexOf(QLatin1Char('\r'), start);
+    if (carriageReturn < 0) {
+        m_nRawLinePos = -1;
+        return m_RawLine.size() - start;
+    }
+    m_nRawLinePos = carriageReturn + 1;
+    return carriageReturn - start;
 }
 
 // Copies the first length characters of the line FindRawLine found into buffer as Latin-1 (a
@@ -71,43 +83,62 @@ void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
     ++m_nLineNumber;
 }
 
-// The next line of the read buffer, as QTextStream::readLine delimits it: up to a LF, without
-// the LF and a CR right before it; the last line may lack its LF, and then loses a final CR.
+// The next line of the read buffer, without its line end: a LF, a CR LF or a lone CR, as files
+// from older Macintosh tools end their lines. The last line may lack its line end.
 bool CEngineDatabase::NextRawLine(int& start, int& end)
 {
-    // Bytes of the line already searched for its line feed are not searched again when a very
-    // long line needs further blocks; otherwise a file without line feeds takes quadratic time.
-    int searched = 0;
-    for (;;) {
-        const char* data = m_ReadBuffer.constData();
+    for (bool more = true;;) {
+        const int lineFeed = NextByteInBuffer('\n', m_nNextLineFeed);
+        const int carriageReturn = NextByteInBuffer('\r', m_nNextCarriageReturn);
         const int size = m_ReadBuffer.size();
-        const int from = m_nReadPos + searched;
-        const void* newline = std::memchr(data + from, '\n', static_cast<size_t>(size - from));
-        searched = size - m_nReadPos;
-        if (newline || !FillReadBuffer()) {
-            data = m_ReadBuffer.constData();
-            start = m_nReadPos;
-            if (newline) {
-                end = static_cast<int>(static_cast<const char*>(newline) - data);
-                m_nReadPos = end + 1;
-            } else {
-                if (m_nReadPos >= m_ReadBuffer.size())
-                    return false;
-                end = m_ReadBuffer.size();
-                m_nReadPos = end;
-            }
-            if (end > start && data[end - 1] == '\r')
-                --end;
+        const int stop = qMin(lineFeed, carriageReturn);
+        // A CR that is the last byte read may be the first half of a CR LF: the next block tells.
+        const bool decided = stop < size && (stop == lineFeed || stop + 1 < size);
+        if (!decided && more) {
+            more = FillReadBuffer();
+            continue;
+        }
+        start = m_nReadPos;
+        if (stop >= size) {
+            if (start >= size)
+                return false;
+            end = size;
+            m_nReadPos = size;
             return true;
         }
+        end = stop;
+        m_nReadPos = stop + 1;
+        if (stop == carriageReturn && m_nReadPos < size && m_ReadBuffer.constData()[m_nReadPos] == '\n')
+            ++m_nReadPos; // a CR LF ends one line
+        return true;
     }
+}
+
+// The position of the first byte b from the read position on, or the buffer's size when there is
+// none. searched keeps where the last search for b stopped (at a b, or at the end of the buffer
+// then), so that no byte is searched twice for it: a file without any CR is searched for one once
+// per block, and a very long line is not searched again for every block it needs.
+int CEngineDatabase::NextByteInBuffer(char b, int& searched) const
+{
+    const char* data = m_ReadBuffer.constData();
+    const int size = m_ReadBuffer.size();
+    if (searched < m_nReadPos)
+        searched = m_nReadPos;
+    if (searched < size && data[searched] != b) {
+        const void* found = std::memchr(data + searched, b, static_cast<size_t>(size - searched));
+        searched = found ? static_cast<int>(static_cast<const char*>(found) - data) : size;
+    }
+    return searched;
 }
 
 bool CEngineDatabase::FillReadBuffer()
 {
     const int readBlock = 65536;
-    m_ReadBuffer.remove(0, m_nReadPos);
+    const int consumed = m_nReadPos;
+    m_ReadBuffer.remove(0, consumed);
     m_nReadPos = 0;
+    m_nNextLineFeed = qMax(0, m_nNextLineFeed - consumed);
+    m_nNextCarriageReturn = qMax(0, m_nNextCarriageReturn - consumed);
     const int kept = m_ReadBuffer.size();
     m_ReadBuffer.resize(kept + readBlock);
     const qint64 got = m_pInput->read(m_ReadBuffer.data() + kept, readBlock);
@@ -126,7 +157,7 @@ bool CEngineDatabase::AtInputEnd()
         return true;
     if (m_bDirectRead)
         return m_nReadPos >= m_ReadBuffer.size() && m_pInput->atEnd();
-    return m_pInputStream->atEnd();
+    return m_nRawLinePos < 0 && m_pInputStream->atEnd();
 }
 
 bool CEngineDatabase::ReadNextLine()

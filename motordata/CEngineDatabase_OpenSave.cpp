@@ -159,7 +159,10 @@ bool CEngineDatabase::OpenForReading()
     m_pInput = device;
     m_ReadBuffer.clear();
     m_nReadPos = 0;
+    m_nNextLineFeed = 0;
+    m_nNextCarriageReturn = 0;
     m_bZeroInBuffer = false;
+    m_nRawLinePos = -1;
     m_bContentSeen = false;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
@@ -248,6 +251,9 @@ bool CEngineDatabase::Close()
     CloseInput();
     m_ReadBuffer.clear();
     m_nReadPos = 0;
+    m_nNextLineFeed = 0;
+    m_nNextCarriageReturn = 0;
+    m_nRawLinePos = -1;
     m_bDirectRead = false;
     return true;
 }

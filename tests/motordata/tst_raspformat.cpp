@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,22 @@ CEngine motorAt(CEngineDatabase& db, int index)
     CEngine motor;
     db.GetEngine(static_cast<unsigned long>(index), motor);
     return motor;
+}
+
+// The lines joined into one text, each ended by the next of ends in turn.
+QByteArray withLineEnds(const QByteArrayList& lines, const QByteArrayList& ends)
+{
+    QByteArray text;
+    for (int i = 0; i < lines.size(); ++i)
+        text += lines.at(i) + ends.at(i % ends.size());
+    return text;
+}
+
+// The number of the line that a reader's error message names, or -1.
+int lineInMessage(const QString& error)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\nLine (\\d+) \"")).match(error);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -348,6 +365,89 @@ private slots:
         QCOMPARE(db.GetEngineCount(), 1);
         QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("Caf\u00e9"));
         QCOMPARE(motorAt(db, 0).GetCode(), QStringLiteral("A8"));
+    }
+
+    // Files from older Macintosh tools end their lines with a lone CR; such a file, or one of
+    // mixed line ends, reads as the same file with LF does, read from its bytes or through the
+    // text stream, and saves as it does, with CR LF.
+    void readsLinesEndedByALoneCarriageReturn_data()
+    {
+        QTest::addColumn<QByteArrayList>("ends");
+        QTest::addColumn<QByteArray>("prefix");
+        const QByteArray mark = "\xef\xbb\xbf";
+        QTest::newRow("lone CR") << QByteArrayList{"\r"} << QByteArray();
+        QTest::newRow("lone CR, byte-order mark") << QByteArrayList{"\r"} << mark;
+        QTest::newRow("CR, LF and CR LF") << QByteArrayList{"\r", "\n", "\r\n"} << QByteArray();
+        QTest::newRow("CR LF, CR and LF") << QByteArrayList{"\r\n", "\r", "\n"} << QByteArray();
+        QTest::newRow("mixed, byte-order mark") << QByteArrayList{"\r", "\n", "\r\n"} << mark;
+    }
+
+    void readsLinesEndedByALoneCarriageReturn()
+    {
+        QFETCH(QByteArrayList, ends);
+        QFETCH(QByteArray, prefix);
+        const QByteArrayList lines = {";Estes C6", ";second line", "C6 18 70 3-5-7 0.0108 0.0231 E", "0.1 10", "0.5 5",
+                                      "0.8 0", ";", ";about D12", "D12 24 70 0-3-5-7 0.0211 0.0442 Big_Rockets",
+                                      "0.05 5.2", "1.7 0", ";"};
+        CEngineDatabase fromLf;
+        QVERIFY(readText(fromLf, withLineEnds(lines, {"\n"}), QStringLiteral("lf.eng")));
+        CEngineDatabase db;
+        QVERIFY(readText(db, prefix + withLineEnds(lines, ends), QStringLiteral("cr.eng")));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 2);
+        CEngine first = motorAt(db, 0);
+        QCOMPARE(first.GetComments(), QStringLiteral("Estes C6\nsecond line\n"));
+        QCOMPARE(first.GetCode(), QStringLiteral("C6"));
+        QVERIFY(sameCurve(first, {{0, 0}, {0.1, 10}, {0.5, 5}, {0.8, 0}}));
+        CEngine second = motorAt(db, 1);
+        QCOMPARE(second.GetComments(), QStringLiteral("about D12"));
+        QCOMPARE(second.GetMfg(), QStringLiteral("Big Rockets"));
+        for (int i = 0; i < 2; ++i) {
+            CEngine a = motorAt(fromLf, i);
+            CEngine b = motorAt(db, i);
+            b.SetFileSpec(a.GetFileSpec());
+            QVERIFY2(a.IsIdentical(b), qPrintable(QStringLiteral("motor %1").arg(i)));
+        }
+        const QByteArray saved = saveBytes(db, QStringLiteral("cr-saved.eng"));
+        QCOMPARE(saved, saveBytes(fromLf, QStringLiteral("lf-saved.eng")));
+        QVERIFY(saved.startsWith(";Estes C6\r\n;second line\r\nC6 "));
+    }
+
+    // A message names a line as the user counts it: a CR LF is one line end, also when the read
+    // block ends between its CR and LF, and so is each lone CR, also one that ends a block.
+    void lineNumbersCountEachLineEndOnce_data()
+    {
+        const QByteArrayList motors = {"A8 18 70 3 0.003 0.016 E", "0.1 5", "0.5 0", "B4 18 70 3 0.006 0.02 E",
+                                       "0.2 8", "zz 4"};
+        // A first line whose line end starts on the last byte of the first read block.
+        const int block = 65536;
+        const QByteArray padding = ";" + QByteArray(block - 2, 'p');
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::newRow("LF") << withLineEnds(motors, {"\n"}) << 6;
+        QTest::newRow("CR LF") << withLineEnds(motors, {"\r\n"}) << 6;
+        QTest::newRow("lone CR") << withLineEnds(motors, {"\r"}) << 6;
+        QTest::newRow("mixed") << withLineEnds(motors, {"\r", "\r\n", "\n"}) << 6;
+        QTest::newRow("CR, empty line, CR LF") << withLineEnds(motors, {"\r\r\n"}) << 11;
+        QTest::newRow("lone CR, byte-order mark") << "\xef\xbb\xbf" + withLineEnds(motors, {"\r"}) << 6;
+        QTest::newRow("CR LF across the read block")
+            << padding + "\r\n" + withLineEnds(motors, {"\r\n"}) << 7;
+        QTest::newRow("lone CR last in the read block") << padding + "\r" + withLineEnds(motors, {"\r"}) << 7;
+        QTest::newRow("LF first in the read block")
+            << padding + "x\n" + withLineEnds(motors, {"\r"}) << 7;
+        QTest::newRow("CR LF across the read block, byte-order mark")
+            << "\xef\xbb\xbf;" + padding.mid(4) + "\r\n" + withLineEnds(motors, {"\r"}) << 7;
+    }
+
+    void lineNumbersCountEachLineEndOnce()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(lineInMessage(db.GetLastError()), line);
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("Line %1 \"zz 4 \"").arg(line)), qPrintable(db.GetLastError()));
     }
 
     void commentsInsideAMotorBelongToNoMotor()
