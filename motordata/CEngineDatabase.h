@@ -305,6 +305,9 @@ private:
     // motor file of the format, not an empty one.
     bool m_bContentSeen = false;
     void NoteLineContent(int start, int length);
+    // The comment lines met since the last open for reading, and the line number of the first.
+    int m_nCommentLines = 0;
+    int m_nFirstCommentLine = 0;
     int m_nTokenStart = 0;
     int m_nTokenLength = 0;
 
@@ -329,6 +332,9 @@ private:
     // A read that yielded no motor from a file with content fails: false, with a last error
     // naming the file, why (notAFile) and the reader's own message when it stopped at a fault.
     bool RefuseContentWithoutMotors(const QString& notAFile);
+    // A read that yielded no motor from a file of comment lines (and blank lines) succeeds as an
+    // empty list; the skipped-content text then says that the comments are not kept.
+    void NoteCommentsWithoutMotors();
     bool ParseCurvePairs();
     void ReportBadRASPField(const CEngine& motor, int field);
     QString FormatDelaysForRASP(const QVector<int>& delays) const;

@@ -182,6 +182,8 @@ bool CEngineDatabase::ReadNextLine()
         m_nLineLength = length;
 
         if (m_LineBuffer[0] == ';') {
+            if (m_nCommentLines++ == 0)
+                m_nFirstCommentLine = m_nLineNumber;
             while (length > 0 && (m_LineBuffer[length - 1] == '\r' || m_LineBuffer[length - 1] == '\n'))
                 m_LineBuffer[--length] = 0;
             const QString comment = QString::fromLatin1(m_LineBuffer.data() + 1, length - 1).trimmed();
