@@ -335,12 +335,17 @@ private:
     // A read that yielded no motor from a file of comment lines (and blank lines) succeeds as an
     // empty list; the skipped-content text then says that the comments are not kept.
     void NoteCommentsWithoutMotors();
+    // Appends the comment lines that followed the last motor of the file to motor's comments.
+    void KeepTrailingComments(CEngine& motor);
     bool ParseCurvePairs();
     void ReportBadRASPField(const CEngine& motor, int field);
     QString FormatDelaysForRASP(const QVector<int>& delays) const;
 
     // While a RASP save builds its text, WriteRawLine appends it here as Latin-1 bytes.
     QByteArray* m_pRASPOutput = nullptr;
+    // The comment lines after the last motor: those that ReadNextRASPEngine met when it found the
+    // end of the input instead of a motor.
+    QStringList m_TrailingComments;
     // The time and thrust pairs of the curve being read, kept to reuse their storage.
     std::vector<std::pair<double, double>> m_CurvePairs;
 

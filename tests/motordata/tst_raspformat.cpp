@@ -450,14 +450,80 @@ private slots:
         QVERIFY2(db.GetLastError().contains(QStringLiteral("Line %1 \"zz 4 \"").arg(line)), qPrintable(db.GetLastError()));
     }
 
-    void commentsInsideAMotorBelongToNoMotor()
+    void commentsInsideAMotorStayWithIt()
     {
         CEngineDatabase db;
         QVERIFY(readText(db, ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\n"
                              "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n"));
         QCOMPARE(db.GetEngineCount(), 2);
-        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("about A"));
+        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("about A\ninside\n"));
         QCOMPARE(motorAt(db, 1).GetComments(), QString());
+    }
+
+    // Comment lines after the last motor and between the lines of a motor have no place of their
+    // own in the format; they are kept with the motor, after its own comments, so that a RASP or
+    // XML save keeps them (in front of the motor in a RASP file), and a file saved so saves again
+    // to the same bytes.
+    void commentsAfterOrInsideAMotorAreKept_data()
+    {
+        const QByteArray a = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n";
+        const QByteArray b = "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("comments");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("after the last motor") << a + ";trailing note\n" << QStringList{"trailing note"}
+                                              << QByteArray(";trailing note\r\nA8 ");
+        QTest::newRow("after the last motor, which has comments")
+            << a + ";about B\n" + b + ";\n;note 1\n;\n; note 2 \n;\n;\n"
+            << QStringList{"", "about B\nnote 1\n\nnote 2\n"}
+            << QByteArray(";\r\n;about B\r\n;note 1\r\n;\r\n;note 2\r\nB6 ");
+        QTest::newRow("inside a motor")
+            << ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n;  later  \n0.5 0\n" + b
+            << QStringList{"about A\ninside\nlater\n", ""} << QByteArray(";about A\r\n;inside\r\n;later\r\nA8 ");
+        QTest::newRow("between the header's lines")
+            << QByteArray("A8 18 70\n;split header\n3 0.003 0.016 E\n0.1 5 0.5 0\n") << QStringList{"split header"}
+            << QByteArray(";split header\r\nA8 ");
+        QTest::newRow("inside and after") << QByteArray("A8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\n;after\n")
+                                          << QStringList{"inside\nafter\n"} << QByteArray(";inside\r\n;after\r\nA8 ");
+        QTest::newRow("in front of a motor, as before") << ";about A\n" + a + ";about B\n" + b
+                                                        << QStringList{"about A", "about B"}
+                                                        << QByteArray(";about A\r\nA8 ");
+        QTest::newRow("end lines only") << QByteArray("A8 18 70 3 0.003 0.016 E\r\n0.1 5\r\n0.5 0\r\n;\r\n;\r\n")
+                                        << QStringList{""} << QByteArray(";\r\nA8 ");
+        QTest::newRow("lone CR") << QByteArray("A8 18 70 3 0.003 0.016 E\r0.1 5\r0.5 0\r;trailing\r")
+                                 << QStringList{"trailing"} << QByteArray(";trailing\r\nA8 ");
+    }
+
+    void commentsAfterOrInsideAMotorAreKept()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, comments);
+        QFETCH(QByteArray, saved);
+        const auto commentsOf = [](CEngineDatabase& db) {
+            QStringList texts;
+            for (const CEngine* motor : db.GetEngineList())
+                texts << motor->GetComments();
+            return texts;
+        };
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+        QCOMPARE(commentsOf(db), comments);
+
+        const QByteArray first = saveBytes(db, QStringLiteral("kept.eng"));
+        QVERIFY2(first.contains(saved), first.constData());
+        CEngineDatabase again;
+        QVERIFY(readText(again, first, QStringLiteral("kept-again.eng")));
+        QCOMPARE(commentsOf(again), comments);
+        QCOMPARE(saveBytes(again, QStringLiteral("kept-twice.eng")), first);
+
+        db.m_DatabaseName = path(QStringLiteral("kept.vxe"));
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        CEngineDatabase xml;
+        xml.m_DatabaseName = db.m_DatabaseName;
+        QVERIFY2(xml.ReadCurrentFile(false), qPrintable(xml.GetLastError()));
+        QCOMPARE(commentsOf(xml), comments);
     }
 
     void readsDelayTokens_data()
