@@ -263,7 +263,9 @@ public:
 private:
     // Reading lines straight from the file's bytes (see m_bDirectRead).
     bool NextRawLine(int& start, int& end);
+    bool NextRawLineAtAnyEnd(int& start, int& end);
     int NextByteInBuffer(char b, int& searched) const;
+    int LastLoneCarriageReturn(int from) const;
     bool FillReadBuffer();
     bool AtInputEnd();
     // The next raw line, found (FindRawLine) and then copied as Latin-1 (CopyRawLine).
@@ -294,6 +296,8 @@ private:
     // Where the searches for the next LF and the next CR in m_ReadBuffer stopped.
     int m_nNextLineFeed = 0;
     int m_nNextCarriageReturn = 0;
+    // The last CR in m_ReadBuffer known to end a line alone, -1 for none.
+    int m_nLastLoneCarriageReturn = -1;
     bool m_bZeroInBuffer = false;
     QString m_RawLine;
     // Where the next line starts in m_RawLine, which a lone CR may have split; -1 when it is used up.

@@ -16,6 +16,12 @@ bool isTokenSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
+// A CR that ends a line alone: p[1] must be readable.
+bool isLoneCarriageReturn(const char* p)
+{
+    return p[0] == '\r' && p[1] != '\n';
+}
+
 } // namespace
 
 const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
@@ -87,31 +93,51 @@ void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
 // from older Macintosh tools end their lines. The last line may lack its line end.
 bool CEngineDatabase::NextRawLine(int& start, int& end)
 {
-    for (bool more = true;;) {
-        const int lineFeed = NextByteInBuffer('\n', m_nNextLineFeed);
-        const int carriageReturn = NextByteInBuffer('\r', m_nNextCarriageReturn);
+    // Bytes of the line already searched for its line feed are not searched again when a very
+    // long line needs further blocks; otherwise a file without line feeds takes quadratic time.
+    int searched = 0;
+    for (;;) {
+        // Without a lone CR ahead, which is what nearly every file has, a line ends at its LF.
+        if (m_nLastLoneCarriageReturn >= m_nReadPos)
+            return NextRawLineAtAnyEnd(start, end);
+        const char* data = m_ReadBuffer.constData();
         const int size = m_ReadBuffer.size();
-        const int stop = qMin(lineFeed, carriageReturn);
-        // A CR that is the last byte read may be the first half of a CR LF: the next block tells.
-        const bool decided = stop < size && (stop == lineFeed || stop + 1 < size);
-        if (!decided && more) {
-            more = FillReadBuffer();
-            continue;
-        }
-        start = m_nReadPos;
-        if (stop >= size) {
-            if (start >= size)
-                return false;
-            end = size;
-            m_nReadPos = size;
+        const int from = m_nReadPos + searched;
+        const void* newline = std::memchr(data + from, '\n', static_cast<size_t>(size - from));
+        searched = size - m_nReadPos;
+        if (newline || !FillReadBuffer()) {
+            data = m_ReadBuffer.constData();
+            start = m_nReadPos;
+            if (newline) {
+                end = static_cast<int>(static_cast<const char*>(newline) - data);
+                m_nReadPos = end + 1;
+            } else {
+                if (m_nReadPos >= m_ReadBuffer.size())
+                    return false;
+                end = m_ReadBuffer.size();
+                m_nReadPos = end;
+            }
+            // The CR of a CR LF, or a CR that ends the file.
+            if (end > start && data[end - 1] == '\r')
+                --end;
             return true;
         }
-        end = stop;
-        m_nReadPos = stop + 1;
-        if (stop == carriageReturn && m_nReadPos < size && m_ReadBuffer.constData()[m_nReadPos] == '\n')
-            ++m_nReadPos; // a CR LF ends one line
-        return true;
     }
+}
+
+// NextRawLine where a lone CR lies ahead in the buffer: the line ends at the first LF or CR, which
+// that CR bounds, and a CR LF is one line end.
+bool CEngineDatabase::NextRawLineAtAnyEnd(int& start, int& end)
+{
+    const int lineFeed = NextByteInBuffer('\n', m_nNextLineFeed);
+    const int carriageReturn = NextByteInBuffer('\r', m_nNextCarriageReturn);
+    start = m_nReadPos;
+    end = qMin(lineFeed, carriageReturn);
+    m_nReadPos = end + 1;
+    // A CR found here is the lone CR ahead at the latest, which is not the buffer's last byte.
+    if (end == carriageReturn && m_ReadBuffer.constData()[m_nReadPos] == '\n')
+        ++m_nReadPos;
+    return true;
 }
 
 // The position of the first byte b from the read position on, or the buffer's size when there is
@@ -139,16 +165,52 @@ bool CEngineDatabase::FillReadBuffer()
     m_nReadPos = 0;
     m_nNextLineFeed = qMax(0, m_nNextLineFeed - consumed);
     m_nNextCarriageReturn = qMax(0, m_nNextCarriageReturn - consumed);
+    m_nLastLoneCarriageReturn = qMax(-1, m_nLastLoneCarriageReturn - consumed);
     const int kept = m_ReadBuffer.size();
     m_ReadBuffer.resize(kept + readBlock);
     const qint64 got = m_pInput->read(m_ReadBuffer.data() + kept, readBlock);
     const int added = static_cast<int>(qMax<qint64>(got, 0));
     m_ReadBuffer.resize(kept + added);
+    // The last kept byte may be a CR whose LF, or other byte, only came now.
+    const int lone = LastLoneCarriageReturn(qMax(kept - 1, 0));
+    if (lone >= 0)
+        m_nLastLoneCarriageReturn = lone;
     // Zero bytes are rare; without one in the buffer no line needs to be searched for one. Only
     // the new block is searched: a zero seen in the kept bytes keeps the flag.
     m_bZeroInBuffer = (kept > 0 && m_bZeroInBuffer)
         || std::memchr(m_ReadBuffer.constData() + kept, 0, static_cast<size_t>(added)) != nullptr;
     return got > 0;
+}
+
+// The position of the last CR from from on that another byte than a LF follows, or -1. A CR that
+// is the buffer's last byte does not count yet. Every block of a file is looked through once, so
+// this must be quick for CR LF files, where a search per CR would cost as much as one per line:
+// pieces of 64 bytes are tested at once, in a loop the compiler turns into vector instructions,
+// and only a piece with a lone CR is looked at byte by byte.
+int CEngineDatabase::LastLoneCarriageReturn(int from) const
+{
+    const char* data = m_ReadBuffer.constData();
+    const int size = m_ReadBuffer.size();
+    const int piece = 64;
+    int last = -1;
+    int i = from;
+    for (; i + piece < size; i += piece) {
+        const char* p = data + i;
+        unsigned char lone = 0;
+        for (int k = 0; k < piece; ++k)
+            lone |= static_cast<unsigned char>((p[k] == '\r') & (p[k + 1] != '\n'));
+        if (!lone)
+            continue;
+        for (int k = 0; k < piece; ++k) {
+            if (isLoneCarriageReturn(p + k))
+                last = i + k;
+        }
+    }
+    for (; i + 1 < size; ++i) {
+        if (isLoneCarriageReturn(data + i))
+            last = i;
+    }
+    return last;
 }
 
 bool CEngineDatabase::AtInputEnd()

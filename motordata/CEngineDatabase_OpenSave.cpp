@@ -161,6 +161,7 @@ bool CEngineDatabase::OpenForReading()
     m_nReadPos = 0;
     m_nNextLineFeed = 0;
     m_nNextCarriageReturn = 0;
+    m_nLastLoneCarriageReturn = -1;
     m_bZeroInBuffer = false;
     m_nRawLinePos = -1;
     m_bContentSeen = false;
@@ -255,6 +256,7 @@ bool CEngineDatabase::Close()
     m_nReadPos = 0;
     m_nNextLineFeed = 0;
     m_nNextCarriageReturn = 0;
+    m_nLastLoneCarriageReturn = -1;
     m_nRawLinePos = -1;
     m_bDirectRead = false;
     return true;

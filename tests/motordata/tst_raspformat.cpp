@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "CEngineDatabase.h"
 #include "unitslib.h"
@@ -358,6 +359,52 @@ private slots:
         db.Close();
     }
 
+    // Lines ended by any mix of LF, CR LF and lone CR over several read blocks, some of them
+    // longer than a block, come out as a plain splitter cuts them, read from the bytes or
+    // through the text stream.
+    void rawLinesEndAtEveryKindOfLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("read from the bytes") << QByteArray();
+        QTest::newRow("read through the text stream") << QByteArray("\xef\xbb\xbf");
+    }
+
+    void rawLinesEndAtEveryKindOfLineEnd()
+    {
+        QFETCH(QByteArray, prefix);
+        QRandomGenerator random(2026);
+        const QByteArrayList ends = {"\n", "\r", "\r\n"};
+        const char characters[] = "ab ;\t7";
+        QByteArrayList expected;
+        QByteArray text = prefix;
+        QByteArray previousEnd;
+        while (text.size() < 400000) {
+            const int length = random.bounded(100) == 0 ? 70000 + random.bounded(100) : random.bounded(120);
+            QByteArray line(length, 0);
+            for (char& c : line)
+                c = characters[random.bounded(static_cast<int>(sizeof characters) - 1)];
+            QByteArray end = ends.at(random.bounded(ends.size()));
+            // A CR and the LF of an empty line after it would be one CR LF.
+            if (previousEnd == "\r" && line.isEmpty() && end == "\n")
+                end = "\r";
+            expected << line;
+            text += line + end;
+            previousEnd = end;
+        }
+        QVERIFY(writeBytes(path(QStringLiteral("raw-ends.eng")), text));
+        CEngineDatabase db;
+        db.m_DatabaseName = path(QStringLiteral("raw-ends.eng"));
+        QVERIFY(db.Open(true));
+        std::vector<char> buffer(80000);
+        QByteArrayList lines;
+        while (db.ReadRawLine(buffer.data(), static_cast<unsigned>(buffer.size() - 1)))
+            lines << QByteArray(buffer.data());
+        db.Close();
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    }
+
     void readsAFileWithAByteOrderMark()
     {
         CEngineDatabase db;
@@ -432,9 +479,14 @@ private slots:
         QTest::newRow("lone CR, byte-order mark") << "\xef\xbb\xbf" + withLineEnds(motors, {"\r"}) << 6;
         QTest::newRow("CR LF across the read block")
             << padding + "\r\n" + withLineEnds(motors, {"\r\n"}) << 7;
-        QTest::newRow("lone CR last in the read block") << padding + "\r" + withLineEnds(motors, {"\r"}) << 7;
+        QTest::newRow("lone CR last in the read block") << padding + "\r" + withLineEnds(motors, {"\n"}) << 7;
         QTest::newRow("LF first in the read block")
             << padding + "x\n" + withLineEnds(motors, {"\r"}) << 7;
+        QTest::newRow("CR LF across the read block, lone CR before")
+            << ";a\r;" + padding.mid(4) + "\r\n" + withLineEnds(motors, {"\r"}) << 8;
+        const QByteArray lfLines = QByteArray(";" + QByteArray(98, 'x') + "\n").repeated(700);
+        QTest::newRow("lone CR blocks after LF") << lfLines + withLineEnds(motors, {"\r"}) << 706;
+        QTest::newRow("LF blocks after lone CR") << ";a\r;b\r" + lfLines + withLineEnds(motors, {"\n"}) << 708;
         QTest::newRow("CR LF across the read block, byte-order mark")
             << "\xef\xbb\xbf;" + padding.mid(4) + "\r\n" + withLineEnds(motors, {"\r"}) << 7;
     }
