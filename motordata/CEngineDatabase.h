@@ -266,6 +266,9 @@ public:
 private:
     // Reading lines straight from the file's bytes (see m_bDirectRead).
     bool NextRawLine(int& start, int& end);
+    bool NextRawLineAtAnyEnd(int& start, int& end);
+    int NextByteInBuffer(char b, int& searched) const;
+    int LastLoneCarriageReturn(int from) const;
     bool FillReadBuffer();
     bool AtInputEnd();
     // The next raw line, found (FindRawLine) and then copied as Latin-1 (CopyRawLine).
@@ -293,8 +296,15 @@ private:
     bool m_bDirectRead = false;
     QByteArray m_ReadBuffer;
     int m_nReadPos = 0;
+    // Where the searches for the next LF and the next CR in m_ReadBuffer stopped.
+    int m_nNextLineFeed = 0;
+    int m_nNextCarriageReturn = 0;
+    // The last CR in m_ReadBuffer known to end a line alone, -1 for none.
+    int m_nLastLoneCarriageReturn = -1;
     bool m_bZeroInBuffer = false;
     QString m_RawLine;
+    // Where the next line starts in m_RawLine, which a lone CR may have split; -1 when it is used up.
+    int m_nRawLinePos = -1;
     // Characters of the line last read up to its first zero character.
     int m_nRawLineLength = 0;
     // Since the last open for reading, a line other than a comment line held something besides
@@ -302,6 +312,9 @@ private:
     // motor file of the format, not an empty one.
     bool m_bContentSeen = false;
     void NoteLineContent(int start, int length);
+    // The comment lines met since the last open for reading, and the line number of the first.
+    int m_nCommentLines = 0;
+    int m_nFirstCommentLine = 0;
     int m_nTokenStart = 0;
     int m_nTokenLength = 0;
 
@@ -326,12 +339,20 @@ private:
     // A read that yielded no motor from a file with content fails: false, with a last error
     // naming the file, why (notAFile) and the reader's own message when it stopped at a fault.
     bool RefuseContentWithoutMotors(const QString& notAFile);
+    // A read that yielded no motor from a file of comment lines (and blank lines) succeeds as an
+    // empty list; the skipped-content text then says that the comments are not kept.
+    void NoteCommentsWithoutMotors();
+    // Appends the comment lines that followed the last motor of the file to motor's comments.
+    void KeepTrailingComments(CEngine& motor);
     bool ParseCurvePairs();
     void ReportBadRASPField(const CEngine& motor, int field);
     QString FormatDelaysForRASP(const QVector<int>& delays) const;
 
     // While a RASP save builds its text, WriteRawLine appends it here as Latin-1 bytes.
     QByteArray* m_pRASPOutput = nullptr;
+    // The comment lines after the last motor: those that ReadNextRASPEngine met when it found the
+    // end of the input instead of a motor.
+    QStringList m_TrailingComments;
     // The time and thrust pairs of the curve being read, kept to reuse their storage.
     std::vector<std::pair<double, double>> m_CurvePairs;
 

@@ -16,6 +16,12 @@ bool isTokenSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
+// A CR that ends a line alone: p[1] must be readable.
+bool isLoneCarriageReturn(const char* p)
+{
+    return p[0] == '\r' && p[1] != '\n';
+}
+
 } // namespace
 
 const char* CEngineDatabase::ReadRawLine(char* buffer, unsigned maxLength)
@@ -42,9 +48,21 @@ int CEngineDatabase::FindRawLine(int& start)
             return -1;
         return end - start;
     }
-    if (!m_pInputStream->readLineInto(&m_RawLine))
-        return -1;
-    return m_RawLine.size();
+    if (m_nRawLinePos < 0) {
+        if (!m_pInputStream->readLineInto(&m_RawLine))
+            return -1;
+        m_nRawLinePos = 0;
+    }
+    // The stream ends its lines at LF and CR LF only; a lone CR it leaves inside one ends a line
+    // too, as it does in a file read from its bytes.
+    start = m_nRawLinePos;
+    const int carriageReturn = m_RawLine.indexOf(QLatin1Char('\r'), start);
+    if (carriageReturn < 0) {
+        m_nRawLinePos = -1;
+        return m_RawLine.size() - start;
+    }
+    m_nRawLinePos = carriageReturn + 1;
+    return carriageReturn - start;
 }
 
 // Copies the first length characters of the line FindRawLine found into buffer as Latin-1 (a
@@ -71,14 +89,17 @@ void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
     ++m_nLineNumber;
 }
 
-// The next line of the read buffer, as QTextStream::readLine delimits it: up to a LF, without
-// the LF and a CR right before it; the last line may lack its LF, and then loses a final CR.
+// The next line of the read buffer, without its line end: a LF, a CR LF or a lone CR, as files
+// from older Macintosh tools end their lines. The last line may lack its line end.
 bool CEngineDatabase::NextRawLine(int& start, int& end)
 {
     // Bytes of the line already searched for its line feed are not searched again when a very
     // long line needs further blocks; otherwise a file without line feeds takes quadratic time.
     int searched = 0;
     for (;;) {
+        // Without a lone CR ahead, which is what nearly every file has, a line ends at its LF.
+        if (m_nLastLoneCarriageReturn >= m_nReadPos)
+            return NextRawLineAtAnyEnd(start, end);
         const char* data = m_ReadBuffer.constData();
         const int size = m_ReadBuffer.size();
         const int from = m_nReadPos + searched;
@@ -96,6 +117,7 @@ bool CEngineDatabase::NextRawLine(int& start, int& end)
                 end = m_ReadBuffer.size();
                 m_nReadPos = end;
             }
+            // The CR of a CR LF, or a CR that ends the file.
             if (end > start && data[end - 1] == '\r')
                 --end;
             return true;
@@ -103,21 +125,92 @@ bool CEngineDatabase::NextRawLine(int& start, int& end)
     }
 }
 
+// NextRawLine where a lone CR lies ahead in the buffer: the line ends at the first LF or CR, which
+// that CR bounds, and a CR LF is one line end.
+bool CEngineDatabase::NextRawLineAtAnyEnd(int& start, int& end)
+{
+    const int lineFeed = NextByteInBuffer('\n', m_nNextLineFeed);
+    const int carriageReturn = NextByteInBuffer('\r', m_nNextCarriageReturn);
+    start = m_nReadPos;
+    end = qMin(lineFeed, carriageReturn);
+    m_nReadPos = end + 1;
+    // A CR found here is the lone CR ahead at the latest, which is not the buffer's last byte.
+    if (end == carriageReturn && m_ReadBuffer.constData()[m_nReadPos] == '\n')
+        ++m_nReadPos;
+    return true;
+}
+
+// The position of the first byte b from the read position on, or the buffer's size when there is
+// none. searched keeps where the last search for b stopped (at a b, or at the end of the buffer
+// then), so that no byte is searched twice for it: a file without any CR is searched for one once
+// per block, and a very long line is not searched again for every block it needs.
+int CEngineDatabase::NextByteInBuffer(char b, int& searched) const
+{
+    const char* data = m_ReadBuffer.constData();
+    const int size = m_ReadBuffer.size();
+    if (searched < m_nReadPos)
+        searched = m_nReadPos;
+    if (searched < size && data[searched] != b) {
+        const void* found = std::memchr(data + searched, b, static_cast<size_t>(size - searched));
+        searched = found ? static_cast<int>(static_cast<const char*>(found) - data) : size;
+    }
+    return searched;
+}
+
 bool CEngineDatabase::FillReadBuffer()
 {
     const int readBlock = 65536;
-    m_ReadBuffer.remove(0, m_nReadPos);
+    const int consumed = m_nReadPos;
+    m_ReadBuffer.remove(0, consumed);
     m_nReadPos = 0;
+    m_nNextLineFeed = qMax(0, m_nNextLineFeed - consumed);
+    m_nNextCarriageReturn = qMax(0, m_nNextCarriageReturn - consumed);
+    m_nLastLoneCarriageReturn = qMax(-1, m_nLastLoneCarriageReturn - consumed);
     const int kept = m_ReadBuffer.size();
     m_ReadBuffer.resize(kept + readBlock);
     const qint64 got = m_pInput->read(m_ReadBuffer.data() + kept, readBlock);
     const int added = static_cast<int>(qMax<qint64>(got, 0));
     m_ReadBuffer.resize(kept + added);
+    // The last kept byte may be a CR whose LF, or other byte, only came now.
+    const int lone = LastLoneCarriageReturn(qMax(kept - 1, 0));
+    if (lone >= 0)
+        m_nLastLoneCarriageReturn = lone;
     // Zero bytes are rare; without one in the buffer no line needs to be searched for one. Only
     // the new block is searched: a zero seen in the kept bytes keeps the flag.
     m_bZeroInBuffer = (kept > 0 && m_bZeroInBuffer)
         || std::memchr(m_ReadBuffer.constData() + kept, 0, static_cast<size_t>(added)) != nullptr;
     return got > 0;
+}
+
+// The position of the last CR from from on that another byte than a LF follows, or -1. A CR that
+// is the buffer's last byte does not count yet. Every block of a file is looked through once, so
+// this must be quick for CR LF files, where a search per CR would cost as much as one per line:
+// pieces of 64 bytes are tested at once, in a loop the compiler turns into vector instructions,
+// and only a piece with a lone CR is looked at byte by byte.
+int CEngineDatabase::LastLoneCarriageReturn(int from) const
+{
+    const char* data = m_ReadBuffer.constData();
+    const int size = m_ReadBuffer.size();
+    const int piece = 64;
+    int last = -1;
+    int i = from;
+    for (; i + piece < size; i += piece) {
+        const char* p = data + i;
+        unsigned char lone = 0;
+        for (int k = 0; k < piece; ++k)
+            lone |= static_cast<unsigned char>((p[k] == '\r') & (p[k + 1] != '\n'));
+        if (!lone)
+            continue;
+        for (int k = 0; k < piece; ++k) {
+            if (isLoneCarriageReturn(p + k))
+                last = i + k;
+        }
+    }
+    for (; i + 1 < size; ++i) {
+        if (isLoneCarriageReturn(data + i))
+            last = i;
+    }
+    return last;
 }
 
 bool CEngineDatabase::AtInputEnd()
@@ -126,7 +219,7 @@ bool CEngineDatabase::AtInputEnd()
         return true;
     if (m_bDirectRead)
         return m_nReadPos >= m_ReadBuffer.size() && m_pInput->atEnd();
-    return m_pInputStream->atEnd();
+    return m_nRawLinePos < 0 && m_pInputStream->atEnd();
 }
 
 bool CEngineDatabase::ReadNextLine()
@@ -151,6 +244,8 @@ bool CEngineDatabase::ReadNextLine()
         m_nLineLength = length;
 
         if (m_LineBuffer[0] == ';') {
+            if (m_nCommentLines++ == 0)
+                m_nFirstCommentLine = m_nLineNumber;
             while (length > 0 && (m_LineBuffer[length - 1] == '\r' || m_LineBuffer[length - 1] == '\n'))
                 m_LineBuffer[--length] = 0;
             const QString comment = QString::fromLatin1(m_LineBuffer.data() + 1, length - 1).trimmed();

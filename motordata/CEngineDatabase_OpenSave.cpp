@@ -159,8 +159,14 @@ bool CEngineDatabase::OpenForReading()
     m_pInput = device;
     m_ReadBuffer.clear();
     m_nReadPos = 0;
+    m_nNextLineFeed = 0;
+    m_nNextCarriageReturn = 0;
+    m_nLastLoneCarriageReturn = -1;
     m_bZeroInBuffer = false;
+    m_nRawLinePos = -1;
     m_bContentSeen = false;
+    m_nCommentLines = 0;
+    m_nFirstCommentLine = 0;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
     // stream, which decodes it by that mark.
@@ -248,6 +254,10 @@ bool CEngineDatabase::Close()
     CloseInput();
     m_ReadBuffer.clear();
     m_nReadPos = 0;
+    m_nNextLineFeed = 0;
+    m_nNextCarriageReturn = 0;
+    m_nLastLoneCarriageReturn = -1;
+    m_nRawLinePos = -1;
     m_bDirectRead = false;
     return true;
 }
@@ -295,6 +305,18 @@ bool CEngineDatabase::RefuseContentWithoutMotors(const QString& notAFile)
         : tr("No engine could be read from it; %1.\n%2").arg(notAFile, readerError);
     m_LastError = MotorFileSave::ReadError(m_DatabaseName, reason);
     return false;
+}
+
+// The comments have no motor to stay with, and a save writes none of them: the file opens as an
+// empty list, and the skipped-content text warns before a save replaces it.
+void CEngineDatabase::NoteCommentsWithoutMotors()
+{
+    if (m_nCommentLines == 0)
+        return;
+    m_SkippedContent = tr("It holds %n comment line(s) and no engine; comments are kept only with an "
+                          "engine. The first comment is on line %1.",
+                          "", m_nCommentLines)
+                           .arg(m_nFirstCommentLine);
 }
 
 bool CEngineDatabase::ReadFileList(QStringList& files)

@@ -210,12 +210,33 @@ bool CEngineDatabase::ReadRASPFile()
         motor.reset(new CEngine());
     }
     Close();
-    // Opened as an empty list, a file of something else would be replaced by an empty one at
-    // the next save.
-    if (m_EngineList.size() == before && m_bContentSeen)
-        return RefuseContentWithoutMotors(tr("it is not a RASP engine file"));
+    if (m_EngineList.size() == before) {
+        // Opened as an empty list, a file of something else would be replaced by an empty one
+        // at the next save.
+        if (m_bContentSeen)
+            return RefuseContentWithoutMotors(tr("it is not a RASP engine file"));
+        NoteCommentsWithoutMotors();
+    } else {
+        KeepTrailingComments(*m_EngineList.last());
+    }
     m_bReadOK = true;
     return true;
+}
+
+// Comment lines after the last motor belong to no motor, and a save would drop them. At the end
+// of the last motor's comments a save writes them in front of it, and they read back there.
+void CEngineDatabase::KeepTrailingComments(CEngine& motor)
+{
+    QStringList trailing = m_TrailingComments;
+    // Empty ones at the end carry nothing; one of them is the end line a save writes after every
+    // motor.
+    while (!trailing.isEmpty() && trailing.last().isEmpty())
+        trailing.removeLast();
+    if (trailing.isEmpty())
+        return;
+    const QString comments = motor.GetComments();
+    const QStringList lines = comments.isEmpty() ? QStringList() : raspCommentLines(comments);
+    motor.SetComments(raspCommentsReadBack(lines + trailing));
 }
 
 bool CEngineDatabase::ParseData(QVector<int>& delays)
@@ -286,24 +307,17 @@ bool CEngineDatabase::ReadNextRASPEngine(CEngine& motor)
 {
     motor.Clear();
     m_PendingComments.clear();
+    m_TrailingComments.clear();
     // Start on a fresh data line, gathering the comment lines in front of it; the end of the
     // input shows as a missing code.
     ReadNextLine();
 
-    if (m_PendingComments.size() == 1) {
-        motor.SetComments(m_PendingComments.first());
-    } else if (!m_PendingComments.isEmpty()) {
-        QString comments;
-        for (const QString& line : qAsConst(m_PendingComments)) {
-            comments += line;
-            comments += QLatin1Char('\n');
-        }
-        motor.SetComments(comments);
-    }
-
     QString text;
-    if (!ParseData(text))
-        return false; // the end of the input
+    if (!ParseData(text)) {
+        // The end of the input: the comment lines gathered follow the last motor.
+        m_TrailingComments.swap(m_PendingComments);
+        return false;
+    }
     motor.SetCode(text);
 
     double value = 0.0;
@@ -350,6 +364,10 @@ bool CEngineDatabase::ReadNextRASPEngine(CEngine& motor)
         return false;
     }
 
+    // The comment lines in front of the header, then those between the motor's own lines, which
+    // the line reader gathered on the way.
+    if (!m_PendingComments.isEmpty())
+        motor.SetComments(raspCommentsReadBack(m_PendingComments));
     motor.CalculateThrustData();
     motor.SetEmptyMass(motor.GetInitMass(MASS_GRAMS) - motor.GetPropMass(MASS_GRAMS), MASS_GRAMS);
     return true;

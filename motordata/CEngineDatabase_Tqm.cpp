@@ -75,10 +75,13 @@ bool CEngineDatabase::ReadTQMFile()
     }
     ReportUnreadTQMEntries();
     Close();
-    // Opened as an empty list, a file of something else would be replaced by an empty one at
-    // the next save.
-    if (m_EngineList.size() == before && m_bContentSeen)
-        return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
+    if (m_EngineList.size() == before) {
+        // Opened as an empty list, a file of something else would be replaced by an empty one
+        // at the next save.
+        if (m_bContentSeen)
+            return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
+        NoteCommentsWithoutMotors();
+    }
     m_bReadOK = true;
     return true;
 }

@@ -254,6 +254,33 @@ private slots:
         QCOMPARE(h.windowTitle(), QStringLiteral("Brennix - %1").arg(empty));
     }
 
+    // A file of comment lines alone opens as an empty list with a warning that the comments are
+    // not kept, and File > Save asks for a name instead of writing an empty file over it. A file
+    // of blank lines opens without a word.
+    void aFileOfCommentsOnlyIsNotSavedOverUnasked()
+    {
+        EditorHarness h;
+        const QByteArray bytes = ";Tavrel motors\r;curves to follow\r";
+        QString path = h.motorFile(QStringLiteral("notes.eng"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.motorRows(), 0);
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        const QString warning = h.dialogs.last().text;
+        QVERIFY2(warning.contains(QStringLiteral("The file %1 holds content that was not read").arg(path)), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("2 comment line(s) and no engine")), qPrintable(warning));
+
+        h.dialogs.clear();
+        h.dialogs.answerFile(QString(), QStringLiteral("RASP (*.eng)"));
+        QVERIFY(!h.controller->FileSave());
+        QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+        QCOMPARE(EditorHarness::readFile(path), bytes);
+
+        h.dialogs.clear();
+        QString blank = h.motorFile(QStringLiteral("blank.eng"), "\r\n \r\n");
+        QVERIFY(h.controller->FileRead(blank));
+        QCOMPARE(h.dialogs.calls().size(), 0);
+    }
+
     void readThatStoppedAtABadEntryIsWarnedAbout_data()
     {
         QTest::addColumn<QString>("name");

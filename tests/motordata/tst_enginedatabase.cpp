@@ -471,6 +471,29 @@ private slots:
         QCOMPARE(db.GetEngineCount(), 0);
     }
 
+    // Comment lines after a file's last motor stay with that file: appended to a list, they go
+    // to the last motor of their own file, and those of a file without motors go to none.
+    void trailingCommentsStayWithTheirFile()
+    {
+        const QString motors = path(QStringLiteral("append-motors.eng"));
+        const QString comments = path(QStringLiteral("append-comments.eng"));
+        QVERIFY(writeBytes(motors, kTwoMotors + ";last of its file\n"));
+        QVERIFY(writeBytes(comments, ";about nothing\n;\n"));
+        CEngineDatabase db;
+        QStringList files{motors, comments, motors};
+        QVERIFY(db.ReadFileList(files));
+        QCOMPARE(codesOf(db), (QStringList{"A8", "C6", "A8", "C6"}));
+        QCOMPARE(db.GetEngineList().at(1)->GetComments(), QStringLiteral("last of its file"));
+        QCOMPARE(db.GetEngineList().at(3)->GetComments(), QStringLiteral("last of its file"));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+
+        db.m_DatabaseName = comments;
+        QVERIFY(db.ReadCurrentFile(true));
+        QCOMPARE(db.GetEngineCount(), 4);
+        QCOMPARE(db.GetEngineList().at(3)->GetComments(), QStringLiteral("last of its file"));
+        QVERIFY(db.GetSkippedContent().contains(QStringLiteral("2 comment line(s) and no engine")));
+    }
+
     void aVersionReadFromXmlIsNotCopied()
     {
         const QString file = path(QStringLiteral("versioned.vxe"));

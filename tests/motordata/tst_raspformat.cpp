@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "CEngineDatabase.h"
 #include "unitslib.h"
@@ -47,6 +49,22 @@ CEngine motorAt(CEngineDatabase& db, int index)
     CEngine motor;
     db.GetEngine(static_cast<unsigned long>(index), motor);
     return motor;
+}
+
+// The lines joined into one text, each ended by the next of ends in turn.
+QByteArray withLineEnds(const QByteArrayList& lines, const QByteArrayList& ends)
+{
+    QByteArray text;
+    for (int i = 0; i < lines.size(); ++i)
+        text += lines.at(i) + ends.at(i % ends.size());
+    return text;
+}
+
+// The number of the line that a reader's error message names, or -1.
+int lineInMessage(const QString& error)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\nLine (\\d+) \"")).match(error);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -341,6 +359,52 @@ private slots:
         db.Close();
     }
 
+    // Lines ended by any mix of LF, CR LF and lone CR over several read blocks, some of them
+    // longer than a block, come out as a plain splitter cuts them, read from the bytes or
+    // through the text stream.
+    void rawLinesEndAtEveryKindOfLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("read from the bytes") << QByteArray();
+        QTest::newRow("read through the text stream") << QByteArray("\xef\xbb\xbf");
+    }
+
+    void rawLinesEndAtEveryKindOfLineEnd()
+    {
+        QFETCH(QByteArray, prefix);
+        QRandomGenerator random(2026);
+        const QByteArrayList ends = {"\n", "\r", "\r\n"};
+        const char characters[] = "ab ;\t7";
+        QByteArrayList expected;
+        QByteArray text = prefix;
+        QByteArray previousEnd;
+        while (text.size() < 400000) {
+            const int length = random.bounded(100) == 0 ? 70000 + random.bounded(100) : random.bounded(120);
+            QByteArray line(length, 0);
+            for (char& c : line)
+                c = characters[random.bounded(static_cast<int>(sizeof characters) - 1)];
+            QByteArray end = ends.at(random.bounded(ends.size()));
+            // A CR and the LF of an empty line after it would be one CR LF.
+            if (previousEnd == "\r" && line.isEmpty() && end == "\n")
+                end = "\r";
+            expected << line;
+            text += line + end;
+            previousEnd = end;
+        }
+        QVERIFY(writeBytes(path(QStringLiteral("raw-ends.eng")), text));
+        CEngineDatabase db;
+        db.m_DatabaseName = path(QStringLiteral("raw-ends.eng"));
+        QVERIFY(db.Open(true));
+        std::vector<char> buffer(80000);
+        QByteArrayList lines;
+        while (db.ReadRawLine(buffer.data(), static_cast<unsigned>(buffer.size() - 1)))
+            lines << QByteArray(buffer.data());
+        db.Close();
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines.at(i) == expected.at(i), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    }
+
     void readsAFileWithAByteOrderMark()
     {
         CEngineDatabase db;
@@ -350,14 +414,168 @@ private slots:
         QCOMPARE(motorAt(db, 0).GetCode(), QStringLiteral("A8"));
     }
 
-    void commentsInsideAMotorBelongToNoMotor()
+    // Files from older Macintosh tools end their lines with a lone CR; such a file, or one of
+    // mixed line ends, reads as the same file with LF does, read from its bytes or through the
+    // text stream, and saves as it does, with CR LF.
+    void readsLinesEndedByALoneCarriageReturn_data()
+    {
+        QTest::addColumn<QByteArrayList>("ends");
+        QTest::addColumn<QByteArray>("prefix");
+        const QByteArray mark = "\xef\xbb\xbf";
+        QTest::newRow("lone CR") << QByteArrayList{"\r"} << QByteArray();
+        QTest::newRow("lone CR, byte-order mark") << QByteArrayList{"\r"} << mark;
+        QTest::newRow("CR, LF and CR LF") << QByteArrayList{"\r", "\n", "\r\n"} << QByteArray();
+        QTest::newRow("CR LF, CR and LF") << QByteArrayList{"\r\n", "\r", "\n"} << QByteArray();
+        QTest::newRow("mixed, byte-order mark") << QByteArrayList{"\r", "\n", "\r\n"} << mark;
+    }
+
+    void readsLinesEndedByALoneCarriageReturn()
+    {
+        QFETCH(QByteArrayList, ends);
+        QFETCH(QByteArray, prefix);
+        const QByteArrayList lines = {";Estes C6", ";second line", "C6 18 70 3-5-7 0.0108 0.0231 E", "0.1 10", "0.5 5",
+                                      "0.8 0", ";", ";about D12", "D12 24 70 0-3-5-7 0.0211 0.0442 Big_Rockets",
+                                      "0.05 5.2", "1.7 0", ";"};
+        CEngineDatabase fromLf;
+        QVERIFY(readText(fromLf, withLineEnds(lines, {"\n"}), QStringLiteral("lf.eng")));
+        CEngineDatabase db;
+        QVERIFY(readText(db, prefix + withLineEnds(lines, ends), QStringLiteral("cr.eng")));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 2);
+        CEngine first = motorAt(db, 0);
+        QCOMPARE(first.GetComments(), QStringLiteral("Estes C6\nsecond line\n"));
+        QCOMPARE(first.GetCode(), QStringLiteral("C6"));
+        QVERIFY(sameCurve(first, {{0, 0}, {0.1, 10}, {0.5, 5}, {0.8, 0}}));
+        CEngine second = motorAt(db, 1);
+        QCOMPARE(second.GetComments(), QStringLiteral("about D12"));
+        QCOMPARE(second.GetMfg(), QStringLiteral("Big Rockets"));
+        for (int i = 0; i < 2; ++i) {
+            CEngine a = motorAt(fromLf, i);
+            CEngine b = motorAt(db, i);
+            b.SetFileSpec(a.GetFileSpec());
+            QVERIFY2(a.IsIdentical(b), qPrintable(QStringLiteral("motor %1").arg(i)));
+        }
+        const QByteArray saved = saveBytes(db, QStringLiteral("cr-saved.eng"));
+        QCOMPARE(saved, saveBytes(fromLf, QStringLiteral("lf-saved.eng")));
+        QVERIFY(saved.startsWith(";Estes C6\r\n;second line\r\nC6 "));
+    }
+
+    // A message names a line as the user counts it: a CR LF is one line end, also when the read
+    // block ends between its CR and LF, and so is each lone CR, also one that ends a block.
+    void lineNumbersCountEachLineEndOnce_data()
+    {
+        const QByteArrayList motors = {"A8 18 70 3 0.003 0.016 E", "0.1 5", "0.5 0", "B4 18 70 3 0.006 0.02 E",
+                                       "0.2 8", "zz 4"};
+        // A first line whose line end starts on the last byte of the first read block.
+        const int block = 65536;
+        const QByteArray padding = ";" + QByteArray(block - 2, 'p');
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::newRow("LF") << withLineEnds(motors, {"\n"}) << 6;
+        QTest::newRow("CR LF") << withLineEnds(motors, {"\r\n"}) << 6;
+        QTest::newRow("lone CR") << withLineEnds(motors, {"\r"}) << 6;
+        QTest::newRow("mixed") << withLineEnds(motors, {"\r", "\r\n", "\n"}) << 6;
+        QTest::newRow("CR, empty line, CR LF") << withLineEnds(motors, {"\r\r\n"}) << 11;
+        QTest::newRow("lone CR, byte-order mark") << "\xef\xbb\xbf" + withLineEnds(motors, {"\r"}) << 6;
+        QTest::newRow("CR LF across the read block")
+            << padding + "\r\n" + withLineEnds(motors, {"\r\n"}) << 7;
+        QTest::newRow("lone CR last in the read block") << padding + "\r" + withLineEnds(motors, {"\n"}) << 7;
+        QTest::newRow("LF first in the read block")
+            << padding + "x\n" + withLineEnds(motors, {"\r"}) << 7;
+        QTest::newRow("CR LF across the read block, lone CR before")
+            << ";a\r;" + padding.mid(4) + "\r\n" + withLineEnds(motors, {"\r"}) << 8;
+        const QByteArray lfLines = QByteArray(";" + QByteArray(98, 'x') + "\n").repeated(700);
+        QTest::newRow("lone CR blocks after LF") << lfLines + withLineEnds(motors, {"\r"}) << 706;
+        QTest::newRow("LF blocks after lone CR") << ";a\r;b\r" + lfLines + withLineEnds(motors, {"\n"}) << 708;
+        QTest::newRow("CR LF across the read block, byte-order mark")
+            << "\xef\xbb\xbf;" + padding.mid(4) + "\r\n" + withLineEnds(motors, {"\r"}) << 7;
+    }
+
+    void lineNumbersCountEachLineEndOnce()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(lineInMessage(db.GetLastError()), line);
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("Line %1 \"zz 4 \"").arg(line)), qPrintable(db.GetLastError()));
+    }
+
+    void commentsInsideAMotorStayWithIt()
     {
         CEngineDatabase db;
         QVERIFY(readText(db, ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\n"
                              "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n"));
         QCOMPARE(db.GetEngineCount(), 2);
-        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("about A"));
+        QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("about A\ninside\n"));
         QCOMPARE(motorAt(db, 1).GetComments(), QString());
+    }
+
+    // Comment lines after the last motor and between the lines of a motor have no place of their
+    // own in the format; they are kept with the motor, after its own comments, so that a RASP or
+    // XML save keeps them (in front of the motor in a RASP file), and a file saved so saves again
+    // to the same bytes.
+    void commentsAfterOrInsideAMotorAreKept_data()
+    {
+        const QByteArray a = "A8 18 70 3 0.003 0.016 E\n0.1 5\n0.5 0\n";
+        const QByteArray b = "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("comments");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("after the last motor") << a + ";trailing note\n" << QStringList{"trailing note"}
+                                              << QByteArray(";trailing note\r\nA8 ");
+        QTest::newRow("after the last motor, which has comments")
+            << a + ";about B\n" + b + ";\n;note 1\n;\n; note 2 \n;\n;\n"
+            << QStringList{"", "about B\nnote 1\n\nnote 2\n"}
+            << QByteArray(";\r\n;about B\r\n;note 1\r\n;\r\n;note 2\r\nB6 ");
+        QTest::newRow("inside a motor")
+            << ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n;  later  \n0.5 0\n" + b
+            << QStringList{"about A\ninside\nlater\n", ""} << QByteArray(";about A\r\n;inside\r\n;later\r\nA8 ");
+        QTest::newRow("between the header's lines")
+            << QByteArray("A8 18 70\n;split header\n3 0.003 0.016 E\n0.1 5 0.5 0\n") << QStringList{"split header"}
+            << QByteArray(";split header\r\nA8 ");
+        QTest::newRow("inside and after") << QByteArray("A8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\n;after\n")
+                                          << QStringList{"inside\nafter\n"} << QByteArray(";inside\r\n;after\r\nA8 ");
+        QTest::newRow("in front of a motor, as before") << ";about A\n" + a + ";about B\n" + b
+                                                        << QStringList{"about A", "about B"}
+                                                        << QByteArray(";about A\r\nA8 ");
+        QTest::newRow("end lines only") << QByteArray("A8 18 70 3 0.003 0.016 E\r\n0.1 5\r\n0.5 0\r\n;\r\n;\r\n")
+                                        << QStringList{""} << QByteArray(";\r\nA8 ");
+        QTest::newRow("lone CR") << QByteArray("A8 18 70 3 0.003 0.016 E\r0.1 5\r0.5 0\r;trailing\r")
+                                 << QStringList{"trailing"} << QByteArray(";trailing\r\nA8 ");
+    }
+
+    void commentsAfterOrInsideAMotorAreKept()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, comments);
+        QFETCH(QByteArray, saved);
+        const auto commentsOf = [](CEngineDatabase& db) {
+            QStringList texts;
+            for (const CEngine* motor : db.GetEngineList())
+                texts << motor->GetComments();
+            return texts;
+        };
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+        QCOMPARE(commentsOf(db), comments);
+
+        const QByteArray first = saveBytes(db, QStringLiteral("kept.eng"));
+        QVERIFY2(first.contains(saved), first.constData());
+        CEngineDatabase again;
+        QVERIFY(readText(again, first, QStringLiteral("kept-again.eng")));
+        QCOMPARE(commentsOf(again), comments);
+        QCOMPARE(saveBytes(again, QStringLiteral("kept-twice.eng")), first);
+
+        db.m_DatabaseName = path(QStringLiteral("kept.vxe"));
+        QVERIFY2(db.SaveAllEngines(), qPrintable(db.GetLastError()));
+        CEngineDatabase xml;
+        xml.m_DatabaseName = db.m_DatabaseName;
+        QVERIFY2(xml.ReadCurrentFile(false), qPrintable(xml.GetLastError()));
+        QCOMPARE(commentsOf(xml), comments);
     }
 
     void readsDelayTokens_data()

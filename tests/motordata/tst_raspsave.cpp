@@ -462,6 +462,9 @@ private slots:
         QTest::newRow("zero bytes among blank lines") << "blanks.eng" << QByteArray("\n \r\n\0\n\t\n", 8) << notRasp;
         QTest::newRow("one letter") << "letter.eng" << QByteArray("x\n") << notRasp;
         QTest::newRow("comment behind a blank") << "indented.eng" << QByteArray(" ;not a comment\n") << notRasp;
+        QTest::newRow("comments and a letter") << "letter.eng" << QByteArray(";note\r;more\rx\r") << notRasp;
+        QTest::newRow("comments and a record without numbers, tqm")
+            << "comments.tqm" << QByteArray(";note\n1  Engine code    E15\n") << notTqm;
         QTest::newRow("a motor without its curve")
             << "header.eng" << QByteArray(";c\nC6 18 70 3 0.01 0.02 E\n")
             << notRasp + QStringLiteral("\nError reading the engine database.\nThe file format is incorrect.");
@@ -495,18 +498,28 @@ private slots:
         QVERIFY2(error.startsWith(head + reason), qPrintable(error));
     }
 
-    // An empty file, or one of blank lines and comments, is an empty motor file.
+    // An empty file, or one of blank lines and comments, is an empty motor file. The comments
+    // of one have no motor to stay with, so a save would lose them: the read says so in its
+    // skipped-content text, which makes the editor warn and File > Save ask for a name.
     void emptyOrCommentOnlyFilesOpenEmpty_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("blank lines") << QByteArray("\n \r\n\t\t\n\r\n   ");
-        QTest::newRow("comments") << QByteArray(";a RASP file\r\n;\r\n\r\n; still to come\n;\0zero\n", 42);
+        QTest::addColumn<QString>("skipped");
+        const QString comments = QStringLiteral("It holds %1 comment line(s) and no engine; comments are kept only "
+                                                "with an engine. The first comment is on line %2.");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("blank lines") << QByteArray("\n \r\n\t\t\n\r\n   ") << QString();
+        QTest::newRow("blank lines, lone CR") << QByteArray("\r \r\t\r\r\n") << QString();
+        QTest::newRow("comments") << QByteArray(";a RASP file\r\n;\r\n\r\n; still to come\n;\0zero\n", 42)
+                                  << comments.arg(4).arg(1);
+        QTest::newRow("comments after blank lines, lone CR") << QByteArray("\r\n\r;later\r;\r\r") << comments.arg(2).arg(3);
+        QTest::newRow("one empty comment") << QByteArray(";") << comments.arg(1).arg(1);
     }
 
     void emptyOrCommentOnlyFilesOpenEmpty()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, skipped);
         for (const QString& name : {QStringLiteral("empty.eng"), QStringLiteral("empty.tqm")}) {
             QVERIFY(writeBytes(path(name), bytes));
             CEngineDatabase db;
@@ -514,6 +527,11 @@ private slots:
             QVERIFY2(db.ReadCurrentFile(false), qPrintable(db.GetLastError()));
             QCOMPARE(db.GetEngineCount(), 0);
             QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+            QCOMPARE(db.GetSkippedContent(), skipped);
+            // The next read starts afresh.
+            QVERIFY(writeBytes(path(name), QByteArray()));
+            QVERIFY(db.ReadCurrentFile(false));
+            QVERIFY(db.GetSkippedContent().isEmpty());
         }
     }
 

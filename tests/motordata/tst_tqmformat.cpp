@@ -293,6 +293,41 @@ private slots:
         QVERIFY(empty.GetLastError().isEmpty());
     }
 
+    // Lines may end with LF, CR LF or a lone CR, as files from older Macintosh tools do, mixed
+    // too: the motors and the line a message names are the same.
+    void readsAnyLineEnds_data()
+    {
+        QTest::addColumn<QByteArrayList>("ends");
+        QTest::newRow("LF") << QByteArrayList{"\n"};
+        QTest::newRow("CR LF") << QByteArrayList{"\r\n"};
+        QTest::newRow("lone CR") << QByteArrayList{"\r"};
+        // No LF right after a CR, which would make one line end of the two.
+        QTest::newRow("mixed") << QByteArrayList{"\n", "\r", "\r\n"};
+    }
+
+    void readsAnyLineEnds()
+    {
+        QFETCH(QByteArrayList, ends);
+        // Line 12 ends the first motor, line 22 the second; the third is not stored for line 29.
+        const QByteArray lf = header("A1") + record(20, "0.1 5") + record(20, "0.3 0") + record(18, "note")
+            + record(19, "more") + kSeparator + header("B2") + "\n" + record(20, "0.4 0") + kSeparator
+            + header("C3", "1", "2", "3", "x") + record(20, "0.4 0");
+        QByteArray text;
+        int line = 0;
+        for (const QByteArray& piece : lf.split('\n').mid(0, lf.count('\n')))
+            text += piece + ends.at(line++ % ends.size());
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QCOMPARE(db.GetEngineCount(), 2);
+        CEngine first = motorAt(db, 0);
+        QCOMPARE(first.GetCode(), QStringLiteral("A1"));
+        QCOMPARE(first.GetComments(), QStringLiteral("note\r\nmore"));
+        QCOMPARE(curveText(first), QStringLiteral("0/0 0.1/5 0.3/0"));
+        QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B2"));
+        QCOMPARE(motorAt(db, 1).GetDiameter(DIM_MILLIMETERS), 38.1);
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("\nLine 29 \"12  Total mass     x \"\n")), qPrintable(db.GetLastError()));
+    }
+
     void readsTheFixtureFile()
     {
         CEngineDatabase db;
