@@ -313,10 +313,13 @@ void CEngineDatabase::NoteCommentsWithoutMotors()
 {
     if (m_nCommentLines == 0)
         return;
-    m_SkippedContent = tr("It holds %n comment line(s) and no engine; comments are kept only with an "
-                          "engine. The first comment is on line %1.",
-                          "", m_nCommentLines)
-                           .arg(m_nFirstCommentLine);
+    m_SkippedContent = m_nCommentLines == 1
+        ? tr("It holds one comment line, on line %1, and no engine; a save keeps nothing of it.")
+              .arg(m_nFirstCommentLine)
+        : tr("It holds %1 comment lines, the first on line %2, and no engine; a save keeps "
+             "nothing of them.")
+              .arg(m_nCommentLines)
+              .arg(m_nFirstCommentLine);
 }
 
 bool CEngineDatabase::ReadFileList(QStringList& files)

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QUrl>
 #include <QtTest>
 
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
         const QString warning = h.dialogs.last().text;
         QVERIFY2(warning.contains(QStringLiteral("The file %1 holds content that was not read").arg(path)), qPrintable(warning));
-        QVERIFY2(warning.contains(QStringLiteral("2 comment line(s) and no engine")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("2 comment lines, the first on line 1, and no engine")), qPrintable(warning));
 
         h.dialogs.clear();
         h.dialogs.answerFile(QString(), QStringLiteral("RASP (*.eng)"));
@@ -734,6 +735,74 @@ private slots:
         QCOMPARE(h.dialogs.calls().size(), 0);
         QCOMPARE(motorsIn(whole), 3);
         QCOMPARE(EditorHarness::readFile(partial), kPartialRasp);
+    }
+
+    // Files from older Macintosh tools end their lines with a lone CR: they open with their
+    // motors and comments and without a word, as LF and CR LF files do, and File > Save writes
+    // them whole (with CR LF).
+    void fileWithLoneCarriageReturnsOpensWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("motors");
+        QTest::newRow("RASP") << "mac.eng"
+                              << QByteArray(";Estes C6\rC6 18 70 3-5 0.0108 0.0231 Estes\r0.2 14\r"
+                                            "1.9 0\r;\r;Estes D12\rD12 24 70 5 0.021 0.042 Estes\r"
+                                            "0.3 25\r1.6 0\r")
+                              << 2;
+        QByteArray tqm = kTqm;
+        tqm.replace('\n', '\r');
+        QTest::newRow("fixed-column") << "mac.tqm" << tqm << 1;
+    }
+
+    void fileWithLoneCarriageReturnsOpensWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, motors);
+        EditorHarness h;
+        QString path = h.motorFile(name, bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(h.motorRows(), motors);
+        if (name.endsWith(QLatin1String(".tqm")))
+            return; // saved only under another name, as any fixed-column file
+
+        QCOMPARE(h.ui().commentsEdit->toPlainText(), QStringLiteral("Estes C6"));
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        const QByteArray saved = EditorHarness::readFile(path);
+        QVERIFY2(saved.startsWith(";Estes C6\r\nC6 18 70 3-5 0.0108 0.0231 Estes \r\n"), saved.constData());
+        QCOMPARE(motorsIn(path), motors);
+    }
+
+    // Comment lines after a file's last motor stay with that motor: a save and a reopen, in
+    // either format, still hold them.
+    void commentsAfterTheLastMotorSurviveASave()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("notes.eng"),
+                                   ";Estes C6\nC6 18 70 3-5 0.0108 0.0231 Estes\n0.2 14\n1.9 0\n;\n"
+                                   "; trailing note\n;  checked 2026\n");
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QVERIFY(h.controller->FileSave());
+        const QByteArray saved = EditorHarness::readFile(path);
+        QVERIFY2(saved.contains(";trailing note\r\n;checked 2026\r\n"), saved.constData());
+
+        const QString vxe = h.files + QStringLiteral("notes.vxe");
+        h.dialogs.answerFile(vxe, QStringLiteral("Vexalon (*.vxe)"));
+        QVERIFY(h.controller->FileSaveAs());
+        for (QString file : { path, vxe }) {
+            QVERIFY(h.controller->FileRead(file));
+            QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 0);
+            QCOMPARE(h.ui().commentsEdit->toPlainText(),
+                     QStringLiteral("Estes C6\ntrailing note\nchecked 2026\n"));
+        }
+        // Saved again, the RASP file keeps its bytes.
+        QVERIFY(h.controller->FileRead(path));
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(EditorHarness::readFile(path), saved);
     }
 
     // A .vxe file that holds content its read skips opens with a warning that names the first

@@ -491,7 +491,7 @@ private slots:
         QVERIFY(db.ReadCurrentFile(true));
         QCOMPARE(db.GetEngineCount(), 4);
         QCOMPARE(db.GetEngineList().at(3)->GetComments(), QStringLiteral("last of its file"));
-        QVERIFY(db.GetSkippedContent().contains(QStringLiteral("2 comment line(s) and no engine")));
+        QVERIFY(db.GetSkippedContent().contains(QStringLiteral("2 comment lines, the first on line 1, and no engine")));
     }
 
     void aVersionReadFromXmlIsNotCopied()

@@ -505,15 +505,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("skipped");
-        const QString comments = QStringLiteral("It holds %1 comment line(s) and no engine; comments are kept only "
-                                                "with an engine. The first comment is on line %2.");
+        const auto comments = [](int count, int line) {
+            return count == 1
+                ? QStringLiteral("It holds one comment line, on line %1, and no engine; a save keeps "
+                                 "nothing of it.").arg(line)
+                : QStringLiteral("It holds %1 comment lines, the first on line %2, and no engine; a "
+                                 "save keeps nothing of them.").arg(count).arg(line);
+        };
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("blank lines") << QByteArray("\n \r\n\t\t\n\r\n   ") << QString();
         QTest::newRow("blank lines, lone CR") << QByteArray("\r \r\t\r\r\n") << QString();
         QTest::newRow("comments") << QByteArray(";a RASP file\r\n;\r\n\r\n; still to come\n;\0zero\n", 42)
-                                  << comments.arg(4).arg(1);
-        QTest::newRow("comments after blank lines, lone CR") << QByteArray("\r\n\r;later\r;\r\r") << comments.arg(2).arg(3);
-        QTest::newRow("one empty comment") << QByteArray(";") << comments.arg(1).arg(1);
+                                  << comments(4, 1);
+        QTest::newRow("comments after blank lines, lone CR") << QByteArray("\r\n\r;later\r;\r\r") << comments(2, 3);
+        QTest::newRow("one empty comment") << QByteArray(";") << comments(1, 1);
     }
 
     void emptyOrCommentOnlyFilesOpenEmpty()
