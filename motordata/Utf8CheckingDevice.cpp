@@ -224,15 +224,7 @@ bool Utf8CheckingDevice::fill()
         block = readHead();
     } else {
         block = m_KeptBack;
-        const int kept = block.size();
-        block.resize(kept + kBlockSize);
-        qint64 count = m_pSource->read(block.data() + kept, kBlockSize);
-        // A device that delivers its bytes later is waited for, as the reader would.
-        if (count == 0 && !m_pSource->atEnd() && m_pSource->waitForReadyRead(-1))
-            count = m_pSource->read(block.data() + kept, kBlockSize);
-        block.resize(kept + int(qMax<qint64>(count, 0)));
-        if (count <= 0)
-            m_bSourceDone = true;
+        appendBlock(block);
     }
     m_KeptBack.clear();
 
@@ -246,19 +238,25 @@ bool Utf8CheckingDevice::fill()
     return !m_Ready.isEmpty();
 }
 
+void Utf8CheckingDevice::appendBlock(QByteArray& bytes)
+{
+    const int had = bytes.size();
+    bytes.resize(had + kBlockSize);
+    qint64 count = m_pSource->read(bytes.data() + had, kBlockSize);
+    // A device that delivers its bytes later is waited for, as the reader would.
+    if (count == 0 && !m_pSource->atEnd() && m_pSource->waitForReadyRead(-1))
+        count = m_pSource->read(bytes.data() + had, kBlockSize);
+    bytes.resize(had + int(qMax<qint64>(count, 0)));
+    if (count <= 0)
+        m_bSourceDone = true;
+}
+
 QByteArray Utf8CheckingDevice::readHead()
 {
     QByteArray head;
     Decoding decoding = Decoding::Unknown;
     while (decoding == Decoding::Unknown) {
-        const int had = head.size();
-        head.resize(had + kBlockSize);
-        qint64 count = m_pSource->read(head.data() + had, kBlockSize);
-        if (count == 0 && !m_pSource->atEnd() && m_pSource->waitForReadyRead(-1))
-            count = m_pSource->read(head.data() + had, kBlockSize);
-        head.resize(had + int(qMax<qint64>(count, 0)));
-        if (count <= 0)
-            m_bSourceDone = true;
+        appendBlock(head);
         decoding = decodingOf(head, m_bSourceDone);
     }
     m_bDecided = true;

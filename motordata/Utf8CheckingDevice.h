@@ -46,6 +46,8 @@ private:
     // Reads the next block of the source into the ready bytes, checked; false when no byte is
     // left to hand on (the end of the source or a bad byte).
     bool fill();
+    // Appends the next block of the source to bytes; notes the end of the source when none came.
+    void appendBlock(QByteArray& bytes);
     // Reads the first bytes until it is clear how the reader decodes the text.
     QByteArray readHead();
     // Hands on the checked bytes of block (a block of the source behind the bytes kept back from
