@@ -72,10 +72,13 @@ void appendRASPNumber(QString& text, double value)
 
 // The comment lines the writer writes for a motor's comment text: each line trimmed, without
 // the empty lines in front that the reader drops, and without a line for the line feed that
-// ends the last one; one empty line for no comment.
+// ends the last one; one empty line for no comment. A CR LF or a lone CR (an XML file may carry
+// either in a comment) ends a line as a LF does, since the reader ends a line at each of them.
 QStringList raspCommentLines(const QString& text)
 {
     QString comments = text;
+    comments.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    comments.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (comments.endsWith(QLatin1Char('\n')))
         comments.chop(1);
     QStringList lines;

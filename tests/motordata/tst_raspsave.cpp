@@ -358,6 +358,13 @@ private slots:
         QTest::newRow("comments with empty lines")
             << MotorChange([](CEngine& m) { m.SetComments("\n first \n\nthird\n\n"); })
             << MotorChange([](CEngine& m) { m.SetComments("first\n\nthird\n\n"); });
+        // An XML file may carry any line end in a comment (&#13;); each ends a comment line.
+        QTest::newRow("comments with lone CRs")
+            << MotorChange([](CEngine& m) { m.SetComments("first\rsecond\r"); })
+            << MotorChange([](CEngine& m) { m.SetComments("first\nsecond\n"); });
+        QTest::newRow("comments with CR LFs")
+            << MotorChange([](CEngine& m) { m.SetComments("first\r\nsecond"); })
+            << MotorChange([](CEngine& m) { m.SetComments("first\nsecond\n"); });
         const MotorChange codeX = [](CEngine& m) { m.SetCode("X?"); };
         QTest::newRow("code X?") << codeX << codeX;
         QTest::newRow("no code") << MotorChange([](CEngine& m) { m.SetCode(""); })
