@@ -312,6 +312,14 @@ private:
     // motor file of the format, not an empty one.
     bool m_bContentSeen = false;
     void NoteLineContent(int start, int length);
+    // Characters outside Latin-1 met since the last open for reading, which read as "?", with the
+    // line and code of the first.
+    int m_nUnreadableCharacters = 0;
+    int m_nFirstUnreadableLine = 0;
+    uint m_nFirstUnreadableCharacter = 0;
+    void NoteUnreadableCharacter(const QChar* line, int i, int length);
+    // Adds the characters that read as "?" to the skipped-content text.
+    void TellUnreadableCharacters();
     // The comment lines met since the last open for reading, and the line number of the first.
     int m_nCommentLines = 0;
     int m_nFirstCommentLine = 0;

@@ -81,12 +81,28 @@ void CEngineDatabase::CopyRawLine(char* buffer, int start, int length)
         for (int i = 0; i < length; ++i) {
             const ushort c = source[i].unicode();
             buffer[i] = c > 0xff ? '?' : static_cast<char>(c);
+            if (c > 0xff)
+                NoteUnreadableCharacter(source, i, length);
             if (c == 0 && m_nRawLineLength == length)
                 m_nRawLineLength = i;
         }
     }
     buffer[length] = 0;
     ++m_nLineNumber;
+}
+
+// A character of a text decoded by its byte-order mark that the Latin-1 line buffer cannot hold
+// (it reads as "?"): counted, and the first one kept with its line, so that the read can tell.
+// The low half of a surrogate pair is part of the character before it.
+void CEngineDatabase::NoteUnreadableCharacter(const QChar* line, int i, int length)
+{
+    if (line[i].isLowSurrogate() && i > 0 && line[i - 1].isHighSurrogate())
+        return;
+    if (m_nUnreadableCharacters++ > 0)
+        return;
+    m_nFirstUnreadableLine = m_nLineNumber + 1; // the line is counted once copied
+    const bool pair = line[i].isHighSurrogate() && i + 1 < length && line[i + 1].isLowSurrogate();
+    m_nFirstUnreadableCharacter = pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode();
 }
 
 // The next line of the read buffer, without its line end: a LF, a CR LF or a lone CR, as files

@@ -166,6 +166,7 @@ bool CEngineDatabase::OpenForReading()
     m_nRawLinePos = -1;
     m_bContentSeen = false;
     m_nCommentLines = 0;
+    m_nUnreadableCharacters = 0;
     m_nFirstCommentLine = 0;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
@@ -320,6 +321,25 @@ void CEngineDatabase::NoteCommentsWithoutMotors()
              "nothing of them.")
               .arg(m_nCommentLines)
               .arg(m_nFirstCommentLine);
+}
+
+// The text formats hold Latin-1 only: a character beyond it in a file with a byte-order mark
+// reads as "?", which a save then writes in its place.
+void CEngineDatabase::TellUnreadableCharacters()
+{
+    if (m_nUnreadableCharacters == 0)
+        return;
+    const QString character =
+        QStringLiteral("U+%1").arg(m_nFirstUnreadableCharacter, 4, 16, QLatin1Char('0')).toUpper();
+    QString text = m_nUnreadableCharacters == 1
+        ? tr("Line %1: the character %2, which this format cannot hold, reads as \"?\".")
+              .arg(m_nFirstUnreadableLine)
+              .arg(character)
+        : tr("Line %1: the character %2, which this format cannot hold, reads as \"?\" (and %3 more).")
+              .arg(m_nFirstUnreadableLine)
+              .arg(character)
+              .arg(m_nUnreadableCharacters - 1);
+    m_SkippedContent = m_SkippedContent.isEmpty() ? text : m_SkippedContent + QLatin1Char('\n') + text;
 }
 
 bool CEngineDatabase::ReadFileList(QStringList& files)

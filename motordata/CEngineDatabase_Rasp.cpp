@@ -222,6 +222,7 @@ bool CEngineDatabase::ReadRASPFile()
     } else {
         KeepTrailingComments(*m_EngineList.last());
     }
+    TellUnreadableCharacters();
     m_bReadOK = true;
     return true;
 }

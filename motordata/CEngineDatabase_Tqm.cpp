@@ -82,6 +82,7 @@ bool CEngineDatabase::ReadTQMFile()
             return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
         NoteCommentsWithoutMotors();
     }
+    TellUnreadableCharacters();
     m_bReadOK = true;
     return true;
 }

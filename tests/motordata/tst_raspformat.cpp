@@ -412,6 +412,33 @@ private slots:
         QCOMPARE(db.GetEngineCount(), 1);
         QCOMPARE(motorAt(db, 0).GetComments(), QStringLiteral("Caf\u00e9"));
         QCOMPARE(motorAt(db, 0).GetCode(), QStringLiteral("A8"));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+    }
+
+    // The format holds Latin-1 only: a character beyond it, in a file whose byte-order mark has it
+    // decoded, reads as "?", and a save would write that; the read tells where. A file without
+    // the mark is read byte for byte and keeps every byte.
+    void charactersBeyondLatin1AreTold_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("skipped");
+        const QByteArray motor = "A8 18 70 3 0.003 0.016 E\r\n0.1 5\r\n0.5 0\r\n";
+        QTest::newRow("one, UTF-8 mark") << "\xef\xbb\xbf;Price 5 \xe2\x82\xac\r\n" + motor
+                                         << "Line 1: the character U+20AC, which this format cannot hold, reads as \"?\".";
+        QTest::newRow("three, one outside the BMP")
+            << QByteArray("\xef\xbb\xbf;Caf\xc3\xa9\r\n;\xf0\x9f\x9a\x80 \xe2\x82\xac\r\nA8 18 70 3 0.003 0.016 \xe2\x82\xac\r\n0.1 5\r\n0.5 0\r\n")
+            << "Line 2: the character U+1F680, which this format cannot hold, reads as \"?\" (and 2 more).";
+        QTest::newRow("UTF-8 bytes without a mark") << ";Price 5 \xe2\x82\xac\r\n" + motor << QString();
+    }
+
+    void charactersBeyondLatin1AreTold()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, skipped);
+        CEngineDatabase db;
+        QVERIFY(readText(db, bytes, QStringLiteral("wide.eng")));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QCOMPARE(db.GetSkippedContent(), skipped);
     }
 
     // Files from older Macintosh tools end their lines with a lone CR; such a file, or one of
