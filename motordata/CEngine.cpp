@@ -478,6 +478,34 @@ bool CEngine::ReadElement(int index, const QString& text)
     }
 }
 
+bool CEngine::HoldsDefault(int index) const
+{
+    if (index < 0 || index >= m_CEngine_ElementCount)
+        return false;
+    const CEngine defaults;
+    const void* member = const_cast<CEngine*>(this)->GetElementPointer(index);
+    const void* initial = const_cast<CEngine&>(defaults).GetElementPointer(index);
+    switch (kElementForm[index]) {
+    case FormText:
+        return *static_cast<const QString*>(member) == *static_cast<const QString*>(initial);
+    case FormType:
+        return m_Type.IsIdentical(static_cast<const ZelBaseEnumAttribute&>(defaults.m_Type));
+    case FormReal:
+        // Exactly, as read: any other value is something the file says.
+        return *static_cast<const double*>(member) == *static_cast<const double*>(initial);
+    case FormDelays:
+        return m_Delays == defaults.m_Delays;
+    case FormBool:
+        return *static_cast<const bool*>(member) == *static_cast<const bool*>(initial);
+    case FormInt:
+        return *static_cast<const int*>(member) == *static_cast<const int*>(initial);
+    case FormCollection:
+        return m_Data.isEmpty();
+    default:
+        return false;
+    }
+}
+
 unsigned CEngine::SetElement(const char* name, const QString& text)
 {
     return ElementTableOps::SetElementByName(*this, name, text);

@@ -79,6 +79,10 @@ public:
     // keyword, every delay of the list; any text for the text members); false as well for an
     // element that takes no text (the curve).
     bool ReadElement(int index, const QString& text);
+    // Whether the element's member holds what a new motor holds there: numbers equal as they
+    // are held, texts empty, the delays and the curve empty, the type as a new motor's. A value
+    // that is never written loses nothing by a save when it is the default.
+    bool HoldsDefault(int index) const;
     virtual int GetElementType(int index) const;
     virtual int GetElementDataType(int index) const;
     virtual void* GetElementPointer(int index);

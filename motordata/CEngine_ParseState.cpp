@@ -9,6 +9,9 @@
 
 namespace {
 
+// Table index of the ejection delays.
+const int kDelaysIndex = 7;
+
 // The values derived from the curve and the masses, by element name.
 const char* const kDerivedValues[] = {"avgThrust", "peakThrust", "Itot", "burn-time", "massFrac", "Isp"};
 constexpr int kDerivedCount = int(std::size(kDerivedValues));
@@ -74,9 +77,14 @@ bool CEngine_ParseState::ProcessContent(const QString& name, const QString& text
 {
     if (!m_pEngine)
         return true;
+    // An empty delay list is what the writer means by leaving the attribute out.
+    if (text.isEmpty() && name == QLatin1String(CEngine::m_CEngine_ElementNames[kDelaysIndex])) {
+        m_pEngine->ClearDelays();
+        return true;
+    }
     m_HeldDerivedValues |= derivedValueBit(name);
     return ElementParseOps::ProcessContent(*m_pEngine, m_ElementName, "CEngine", m_pParseManager,
-                                           name, text);
+                                           name, text, &CEngine::HoldsDefault);
 }
 
 bool CEngine_ParseState::EndElement(const QString&)

@@ -56,10 +56,13 @@ bool CanHandleElement(const T& object, const QString& child)
 // indentation between children is dropped this way). A name that is no element of the table is
 // recorded with code 1016 and gives false. Whatever the object does not take (such a name, a
 // value that does not convert, text where the table has no content) is told to the motor-file
-// manager, since a save would not write it back.
+// manager, since a save would not write it back. So is a value taken into an element that is never
+// written (ELEMENT_NOT_WRITTEN), when holdsDefault is given and says that the member no longer
+// holds its default: a save drops it, while a default it leaves out reads back the same.
 template <class T>
 bool ProcessContent(T& object, const QString& ownElementName, const char* className,
-                    ZelXml_ParseManager_Base* manager, const QString& name, const QString& text)
+                    ZelXml_ParseManager_Base* manager, const QString& name, const QString& text,
+                    bool (T::*holdsDefault)(int) const = nullptr)
 {
     if (name == ownElementName) {
         CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager);
@@ -90,13 +93,20 @@ bool ProcessContent(T& object, const QString& ownElementName, const char* classN
     }
     // A value that does not convert keeps the member as SetElement leaves it, without an error:
     // files of other programs hold such values, and the rest of the motor is still worth having.
+    CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager);
     if (!object.ReadElement(index, text)) {
-        if (CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager)) {
+        if (reader) {
             if (object.GetElementType(index) == ELEMENT_COLLECTION)
                 reader->SkipAttribute(name, ownElementName);
             else
                 reader->SkipValue(name, text, ownElementName);
         }
+    } else if (reader && holdsDefault && object.GetElementType(index) == ELEMENT_NOT_WRITTEN
+               && !(object.*holdsDefault)(index)) {
+        if (reader->ReadingAttributes())
+            reader->SkipAttribute(name, ownElementName);
+        else
+            reader->SkipElement(name, ownElementName);
     }
     return true;
 }

@@ -214,6 +214,8 @@ private slots:
     void skippedContentIsTold();
     void contentThatIsReadIsNotTold_data();
     void contentThatIsReadIsNotTold();
+    void emptyDelaysReadAsNone_data();
+    void emptyDelaysReadAsNone();
     void filesThisProgramWritesReadWhole();
     void bytesThatAreNotUtf8AreRefused_data();
     void bytesThatAreNotUtf8AreRefused();
@@ -1013,6 +1015,26 @@ void TestXmlFormat::skippedContentIsTold_data()
     QTest::newRow("delays with an empty part")
         << QByteArray(head + "<delays>3,,5</delays>\n<data/>\n" + tail)
         << "Line 4: the value \"3,,5\" of \"delays\" in \"engine\"." << 1;
+    // Values the motor takes but the writer never writes: a save would drop them.
+    QTest::newRow("empty mass, never written")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" ewt=\"12.5\"") + "<data/>\n" + tail)
+        << "Line 3: the attribute \"ewt\" of \"engine\"." << 1;
+    QTest::newRow("empty mass the smallest step above its default")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" ewt=\"1e-300\"") + "<data/>\n" + tail)
+        << "Line 3: the attribute \"ewt\" of \"engine\"." << 1;
+    QTest::newRow("file name as a child element")
+        << QByteArray(head + "<data/>\n<fileSpec>/motors/c6.eng</fileSpec>\n" + tail)
+        << "Line 5: the element \"fileSpec\" in \"engine\"." << 1;
+    QTest::newRow("burning motor")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" ignited=\"1\"") + "<data/>\n" + tail)
+        << "Line 3: the attribute \"ignited\" of \"engine\"." << 1;
+    QTest::newRow("graph limits of an edit")
+        << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" TempBurnTime=\"2.5\" TempPeakThrust=\"30.\"")
+                      + "<data/>\n" + tail)
+        << "Line 3: the attribute \"TempBurnTime\" of \"engine\" (and 1 more)." << 1;
+    QTest::newRow("value never written that is no number, told once")
+        << QByteArray(head + "<ewt>heavy</ewt>\n<data/>\n" + tail)
+        << "Line 4: the value \"heavy\" of \"ewt\" in \"engine\"." << 1;
     QTest::newRow("curve as an attribute")
         << QByteArray(QByteArray(head).replace("code=\"A\"", "code=\"A\" data=\"0 1\"") + tail)
         << "Line 3: the attribute \"data\" of \"engine\"." << 1;
@@ -1080,6 +1102,16 @@ void TestXmlFormat::contentThatIsReadIsNotTold_data()
         << QByteArray("<engine-database><engine-list><engine><comments/><data/></engine><engine/></engine-list>"
                       "</engine-database>")
         << 2;
+    // A save leaves these out and they read back as they were.
+    QTest::newRow("values never written, at their defaults")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\" ewt=\"0\" ignited=\"0\" fileSpec=\"\""
+                      " TempBurnTime=\"0.\" TempPeakThrust=\"-0\"><TempBurnTime>0e5</TempBurnTime><fileSpec/>"
+                      "<data/></engine></engine-list></engine-database>")
+        << 1;
+    QTest::newRow("empty delays")
+        << QByteArray("<engine-database><engine-list><engine code=\"A\" delays=\"\"><data/></engine>"
+                      "</engine-list></engine-database>")
+        << 1;
 }
 
 void TestXmlFormat::contentThatIsReadIsNotTold()
@@ -1093,6 +1125,48 @@ void TestXmlFormat::contentThatIsReadIsNotTold()
     QCOMPARE(database.GetEngineCount(), motors);
 }
 
+// Empty delays read as none, as a motor whose writer left the attribute out: the two motors are
+// the same, and a save writes them alike.
+void TestXmlFormat::emptyDelaysReadAsNone_data()
+{
+    // The writer's text with "from" replaced by "to".
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("empty attribute") << QByteArray(" Type=") << QByteArray(" delays=\"\" Type=");
+    QTest::newRow("empty child element") << QByteArray("<data") << QByteArray("<delays></delays><data");
+    QTest::newRow("child element without content") << QByteArray("<data") << QByteArray("<delays/><data");
+}
+
+void TestXmlFormat::emptyDelaysReadAsNone()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+
+    CEngine withoutDelays;
+    withoutDelays.SetCode(QStringLiteral("C6"));
+    addPoint(&withoutDelays, 0.0, 0.0, 0.0, 0.0);
+    CEngineDatabase written;
+    written.AddNewEngine(withoutDelays);
+    const QByteArray bytes = writeToBytes(written);
+    QVERIFY(!bytes.contains("delays"));
+
+    CEngineDatabase database;
+    QByteArray text = bytes;
+    QCOMPARE(text.count(from), 1);
+    QVERIFY2(readAsFile(database, text.replace(from, to)), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetSkippedContent(), QString());
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QVERIFY(read.GetDelays().isEmpty());
+
+    CEngineDatabase fromWriter;
+    QVERIFY(readAsFile(fromWriter, bytes));
+    CEngine readFromWriter;
+    QVERIFY(fromWriter.GetEngine(0, readFromWriter));
+    QVERIFY(read.IsIdentical(readFromWriter));
+    QCOMPARE(writeToBytes(database), bytes);
+}
+
 // A file this program saved holds nothing that its read skips, whatever its motors hold.
 void TestXmlFormat::filesThisProgramWritesReadWhole()
 {
@@ -1101,6 +1175,12 @@ void TestXmlFormat::filesThisProgramWritesReadWhole()
     CEngineDatabase database(fileName.constData());
     database.SetVersion("7");
     CEngine full = fullMotor();
+    // What the motor holds but no file carries: a save leaves it out, so nothing is to be told.
+    full.SetFileSpec(QStringLiteral("/motors/c6.eng"));
+    full.SetEmptyMass(11.8, 2);
+    full.Ignite();
+    full.SetTempBurnTime(2.5);
+    full.SetTempPeakThrust(20.0, 0);
     // Hand-made mass and CG curves, a plugged motor and every motor type.
     for (unsigned type : {1u, 2u, 3u, 4u}) {
         full.SetType(type);
