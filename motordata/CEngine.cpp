@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -1035,15 +1036,17 @@ bool CEngine::AlternateCalculateThrustData()
         }
         m_dPeakThrust = peak;
 
-        // The origin stands in for the first point: the curves begin at (0, 0).
+        // The thrust rises from 0 N at ignition, time 0, to the first point: the sum runs from
+        // the origin through every point. A curve that begins at the origin adds nothing on
+        // that first step; one that begins later (an XML file or a table edit may make one)
+        // keeps its first segment. A curve that begins before time 0 starts at its own first
+        // time, so that no step runs backwards in time.
         std::vector<double> partialSums;
-        if (m_bAutoCalcMass) {
+        if (m_bAutoCalcMass)
             partialSums.reserve(static_cast<size_t>(n));
-            partialSums.push_back(0.0);
-        }
-        double previousTime = 0.0;
+        double previousTime = std::min(0.0, m_Data.first()->m_dTime);
         double previousThrust = 0.0;
-        for (int k = 1; k < n; ++k) {
+        for (int k = 0; k < n; ++k) {
             const CEngineDataPoint* point = m_Data.at(k);
             const double t = point->m_dTime;
             const double f = point->m_dThrust;

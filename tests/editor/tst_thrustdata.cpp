@@ -195,6 +195,7 @@ private slots:
     void motorWithoutPointsShowsNoRows();
     void noPointsWhileNoMotorIsShown_data();
     void noPointsWhileNoMotorIsShown();
+    void firstRowEditChangesTheDerivedValues();
 };
 
 void TestThrustData::showsTheCurveInTheChosenUnits()
@@ -1041,6 +1042,35 @@ void TestThrustData::noPointsWhileNoMotorIsShown()
     QCOMPARE(editor.dialogs.unscripted(), 0);
     QCOMPARE(editor.dialogs.pending(), 0);
     QCOMPARE(editor.dialogs.count(QStringLiteral("critical")), 0);
+}
+
+// The first row, the origin of a RASP curve, edited like any other: the derived values shown
+// follow the curve from the origin through the edited point.
+void TestThrustData::firstRowEditChangesTheDerivedValues()
+{
+    EditorHarness editor;
+    openMotor(editor);
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->ui.m_DataList;
+    const CEngine& motor = *editor.controller->workingEngine();
+    Ui::MainScreen_gui& ui = editor.ui();
+    // (0, 0), (0.1234, 10), (0.5, 5), (0.8, 2), (1.0, 0)
+    QVERIFY(std::fabs(motor.GetTotalImpulse(0) - 4.6915) < 1e-9);
+
+    // A thrust at time 0 adds no impulse of its own, but the segment after it grows.
+    editCell(table, 0, 1, QStringLiteral("5"), 2, 2);
+    QCOMPARE(motor.GetData().first()->GetThrust(0), 5.0);
+    QVERIFY2(std::fabs(motor.GetTotalImpulse(0) - 5.0) < 1e-9, qPrintable(QString::number(motor.GetTotalImpulse(0))));
+    QVERIFY(std::fabs(ui.totImpulseEdit->text().toDouble() - 5.0) < 0.01);
+    QVERIFY(std::fabs(ui.avgThrustEdit->text().toDouble() - 5.0) < 0.01);
+
+    // A first point after time 0: the thrust rises to it from the origin.
+    editCell(table, 0, 0, QStringLiteral("0.05"), 2, 2);
+    QCOMPARE(motor.GetData().first()->GetTime(), 0.05);
+    QVERIFY2(std::fabs(motor.GetTotalImpulse(0) - 4.75) < 1e-9, qPrintable(QString::number(motor.GetTotalImpulse(0))));
+    QVERIFY(std::fabs(ui.totImpulseEdit->text().toDouble() - 4.75) < 0.01);
+    QCOMPARE(editor.dialogs.unscripted(), 0);
 }
 
 BRENNIX_EDITOR_TEST_MAIN(TestThrustData)

@@ -66,7 +66,8 @@ private slots:
     void referenceCurveDerivation();
     void impulseSumCases_data();
     void impulseSumCases();
-    void originStandsInForFirstPoint();
+    void derivationRunsFromTheOriginThroughEveryPoint_data();
+    void derivationRunsFromTheOriginThroughEveryPoint();
     void massCurveSwitchedOffKeepsHandValues();
     void cgCurveIsHalfTheLength();
     void zeroImpulseKeepsFullPropellant_data();
@@ -135,21 +136,57 @@ void TestThrustCurve::impulseSumCases()
     QVERIFY2(qAbs(motor.GetTotalImpulse(0) - impulse) < 1e-12, qPrintable(QString::number(motor.GetTotalImpulse(0))));
 }
 
-void TestThrustCurve::originStandsInForFirstPoint()
+void TestThrustCurve::derivationRunsFromTheOriginThroughEveryPoint_data()
 {
-    CEngine motor;
-    setCurve(motor, {{0.2, 5}, {1.0, 5}});
-    motor.CalculateThrustData();
-    QCOMPARE(motor.GetTotalImpulse(0), 2.5);
-    QCOMPARE(motor.GetTimeToBurnout(), 1.0);
-    QCOMPARE(motor.GetPeakThrust(0), 5.0);
+    QTest::addColumn<QVector<Point>>("points");
+    // The sums from the origin up to each point; the last is the total impulse.
+    QTest::addColumn<QVector<double>>("sums");
+    QTest::newRow("begins at the origin")
+        << QVector<Point>{{0, 0}, {0.1, 10}, {1.0, 10}, {1.5, 0}} << QVector<double>{0, 0.5, 9.5, 12};
+    QTest::newRow("origin repeated")
+        << QVector<Point>{{0, 0}, {0, 0}, {1, 4}, {2, 0}} << QVector<double>{0, 0, 2, 4};
+    // A thrust at time 0 is a step up from the origin, which adds no impulse.
+    QTest::newRow("thrust at time 0")
+        << QVector<Point>{{0, 5}, {0.5, 5}, {1, 0}} << QVector<double>{0, 2.5, 3.75};
+    QTest::newRow("begins after time 0")
+        << QVector<Point>{{0.005, 40}, {0.5, 100}, {1.1, 0}} << QVector<double>{0.1, 34.75, 64.75};
+    QTest::newRow("begins after time 0 without thrust")
+        << QVector<Point>{{0.05, 0}, {0.5, 10}, {1, 0}} << QVector<double>{0, 2.25, 4.75};
+    QTest::newRow("level from its first point")
+        << QVector<Point>{{0.2, 5}, {1.0, 5}} << QVector<double>{0.5, 4.5};
+    QTest::newRow("one point") << QVector<Point>{{0.5, 8}} << QVector<double>{2};
+    // No step runs back to time 0: a thrust at the first time is a step up there.
+    QTest::newRow("begins before time 0")
+        << QVector<Point>{{-0.1, 5}, {0.5, 5}, {1, 0}} << QVector<double>{0, 3, 4.25};
+}
 
-    // A single point takes no part in the sum at all.
-    setCurve(motor, {{0.5, 8}});
+void TestThrustCurve::derivationRunsFromTheOriginThroughEveryPoint()
+{
+    QFETCH(QVector<Point>, points);
+    QFETCH(QVector<double>, sums);
+    CEngine motor;
+    motor.SetPropMass(10, 2);
+    motor.SetInitMass(25, 2);
+    setCurve(motor, points);
     motor.CalculateThrustData();
-    QCOMPARE(motor.GetTotalImpulse(0), 0.0);
-    QCOMPARE(motor.GetPeakThrust(0), 8.0);
-    QCOMPARE(motor.GetAvgThrust(0), 0.0);
+
+    const double impulse = sums.last();
+    const double burnTime = points.last().t;
+    double peak = 0;
+    for (const Point& p : points)
+        peak = qMax(peak, p.f);
+    QVERIFY2(qAbs(motor.GetTotalImpulse(0) - impulse) < 1e-12, qPrintable(QString::number(motor.GetTotalImpulse(0))));
+    QCOMPARE(motor.GetTimeToBurnout(), burnTime);
+    QCOMPARE(motor.GetPeakThrust(0), peak);
+    QVERIFY(qAbs(motor.GetAvgThrust(0) - impulse / burnTime) < 1e-12);
+    QVERIFY(qAbs(motor.GetSpecificImpulse() - impulse / 0.01 / 9.80665) < 1e-9);
+    QCOMPARE(motor.GetMassFraction(), 40.0);
+    // The automatic mass curve: the propellant left at each point follows the impulse still to come.
+    for (int i = 0; i < points.size(); ++i) {
+        const double mass = 10.0 * (1 - sums.at(i) / impulse);
+        QVERIFY2(qAbs(motor.GetData().at(i)->GetMass(2) - mass) < 1e-12,
+                 qPrintable(QStringLiteral("point %1: %2").arg(i).arg(motor.GetData().at(i)->GetMass(2))));
+    }
 }
 
 void TestThrustCurve::massCurveSwitchedOffKeepsHandValues()

@@ -189,6 +189,7 @@ private slots:
     void readingRecalculatesNothing();
     void derivedValuesTheFileLacksComeFromTheCurve_data();
     void derivedValuesTheFileLacksComeFromTheCurve();
+    void curveThatBeginsAfterTheOriginKeepsItsFirstSegment();
     void badNumberKeepsDefaultWithoutError();
     void unknownAttributeIsRecordedAndSkipped();
     void unknownChildren_data();
@@ -415,6 +416,27 @@ void TestXmlFormat::derivedValuesTheFileLacksComeFromTheCurve()
     QVERIFY(read.GetAutoCalcCG());
     // A save writes what was read.
     QVERIFY(writeToBytes(database).contains(QStringLiteral("burn-time=\"%1\"").arg(ElementText::FormatReal(expected.at(3))).toUtf8()));
+}
+
+// A curve written by hand need not begin with the origin: the thrust still rises from 0 N at
+// time 0, and the segment up to the first point counts.
+void TestXmlFormat::curveThatBeginsAfterTheOriginKeepsItsFirstSegment()
+{
+    const QByteArray text = "<engine-database><engine-list><engine code=\"H1\" propWt=\"40\" initWt=\"90\">"
+                            "<data><eng-data t=\"0.005\" f=\"40.\"/><eng-data t=\"0.5\" f=\"100.\"/>"
+                            "<eng-data t=\"1.1\" f=\"0.\"/></data></engine></engine-list></engine-database>";
+    CEngineDatabase database;
+    const ParseResult parsed = parseInto(database, text);
+    QVERIFY2(parsed.ok, qPrintable(parsed.errorText));
+    QVERIFY2(parsed.errors.isEmpty(), qPrintable(parsed.errors.join(QLatin1Char('\n'))));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetData().size(), 3);
+    QVERIFY(qAbs(read.GetTotalImpulse(0) - 64.75) < 1e-12);
+    QVERIFY(qAbs(read.GetAvgThrust(0) - 64.75 / 1.1) < 1e-12);
+    QCOMPARE(read.GetPeakThrust(0), 100.0);
+    QCOMPARE(read.GetTimeToBurnout(), 1.1);
+    QVERIFY(qAbs(read.GetSpecificImpulse() - 64.75 / 0.04 / 9.80665) < 1e-9);
 }
 
 void TestXmlFormat::badNumberKeepsDefaultWithoutError()
