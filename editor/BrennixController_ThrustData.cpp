@@ -8,6 +8,7 @@
 #include "CEngineDataPoint.h"
 #include "DialogSeam.h"
 #include "ScreenFit.h"
+#include "ThrustCurveSort.h"
 #include "ThrustDataDialog.h"
 #include "UIDataMapBase.h"
 #include "unitslib.h"
@@ -19,6 +20,7 @@
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,41 @@ bool entryValue(const QTableWidget* table, int column, const ColumnUnits& units,
     bool ok = false;
     value = storedValue(column, item->text().toDouble(&ok), units);
     return ok && std::isfinite(value);
+}
+
+// The row each point takes once the point in row `edited` has the time `time`: the motor orders its
+// points with the same sort, equal times included.
+std::vector<std::size_t> rowsAfterTimeEdit(const QList<CEngineDataPoint*>& points, int edited, double time)
+{
+    if (edited < 0 || edited >= points.size())
+        return {};
+    std::vector<ThrustCurveSample> samples;
+    samples.reserve(static_cast<std::size_t>(points.size()));
+    for (const CEngineDataPoint* point : points)
+        samples.push_back({point->GetTime(), 0.0, 0.0, 0.0});
+    samples[static_cast<std::size_t>(edited)].t = time;
+    return ThrustCurveSort::SortedPositions(samples);
+}
+
+// Moves the table's rows to the rows their points went to. The table's own sort does it, so the
+// current cell, the selection and an open cell editor move with their rows, as in any sorted
+// view: the cell Tab or Return goes to next, and the value typed there, stay on the point the
+// user was at. The refill that follows replaces every item, the sort keys set here included.
+void moveRowsWithTheirPoints(QTableWidget* table, const std::vector<std::size_t>& rows)
+{
+    if (static_cast<std::size_t>(table->rowCount()) != rows.size())
+        return;
+    bool moved = false;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        moved = moved || rows[row] != row;
+    if (!moved)
+        return;
+    const QSignalBlocker blockTable(table);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QTableWidgetItem* item = table->item(row, TimeColumn))
+            item->setData(Qt::DisplayRole, static_cast<qulonglong>(rows[static_cast<std::size_t>(row)]));
+    }
+    table->sortItems(TimeColumn, Qt::AscendingOrder);
 }
 
 } // namespace
@@ -211,9 +248,12 @@ void BrennixController::thrustDataValueChanged(QTableWidgetItem* current, QTable
     GUI_To_Engine();
     const auto index = static_cast<unsigned long>(row);
     switch (column) {
-    case TimeColumn:
-        m_pCurrentEngine->ReplaceTimeData(index, value);
+    case TimeColumn: {
+        const std::vector<std::size_t> rows = rowsAfterTimeEdit(m_pCurrentEngine->GetData(), row, value);
+        if (m_pCurrentEngine->ReplaceTimeData(index, value))
+            moveRowsWithTheirPoints(m_pThrustDataDialog->ui.m_DataList, rows);
         break;
+    }
     case ThrustColumn:
         m_pCurrentEngine->ReplaceThrustData(index, value);
         break;

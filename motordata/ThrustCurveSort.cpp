@@ -213,4 +213,18 @@ void Sort(std::vector<ThrustCurveSample>& samples)
     std::copy(window.begin(), window.end(), samples.begin() + static_cast<long>(first));
 }
 
+std::vector<std::size_t> SortedPositions(const std::vector<ThrustCurveSample>& samples)
+{
+    // The sort compares times alone and carries the other values along: let the thrust carry each
+    // sample's own index (exact in a double for any curve that fits in memory).
+    std::vector<ThrustCurveSample> tagged = samples;
+    for (std::size_t i = 0; i < tagged.size(); ++i)
+        tagged[i].f = static_cast<double>(i);
+    Sort(tagged);
+    std::vector<std::size_t> positions(tagged.size());
+    for (std::size_t place = 0; place < tagged.size(); ++place)
+        positions[static_cast<std::size_t>(tagged[place].f)] = place;
+    return positions;
+}
+
 } // namespace ThrustCurveSort

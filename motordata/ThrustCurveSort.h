@@ -6,6 +6,7 @@
 // that sort leaves among samples of equal time, but without its quadratic cost on curves that are
 // in order or nearly so: the editor sorts after every point it changes.
 
+#include <cstddef>
 #include <vector>
 
 struct ThrustCurveSample
@@ -26,6 +27,10 @@ void ExchangeSort(std::vector<ThrustCurveSample>& samples);
 
 // Same result as ExchangeSort: linear on an ordered curve, about linear with one moved sample.
 void Sort(std::vector<ThrustCurveSample>& samples);
+
+// Where Sort puts each sample: element i is the position samples[i] takes. Among equal times this
+// is the exchange sort's own order, so a caller can tell which sample went where.
+std::vector<std::size_t> SortedPositions(const std::vector<ThrustCurveSample>& samples);
 
 } // namespace ThrustCurveSort
 

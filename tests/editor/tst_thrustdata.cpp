@@ -162,6 +162,33 @@ void clickEntryRowTitle(QTableWidget* entry)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, title);
 }
 
+// A curve whose points the time edits below move past each other; the reader puts the origin in
+// front: (0, 0), (0.1, 30), (0.5, 28), (1.1, 25), (1.2, 10), (1.3, 5), (1.5, 0).
+const QByteArray kReorderMotor = "C6 18 70 3-5 0.0108 0.0231 E\n"
+                                 "0.1 30\n0.5 28\n1.1 25\n1.2 10\n1.3 5\n1.5 0\n";
+
+// The same curve in XML without the origin, so a time edit can move a point to the first row.
+const QByteArray kReorderMotorWithoutOrigin =
+    "<engine-database><engine-list>"
+    "<engine mfg=\"Estes\" code=\"C6\" len=\"70\" propWt=\"10.8\" initWt=\"23.1\"><data>"
+    "<eng-data t=\"0.1\" f=\"30\"/><eng-data t=\"0.5\" f=\"28\"/><eng-data t=\"1.1\" f=\"25\"/>"
+    "<eng-data t=\"1.5\" f=\"0\"/></data></engine></engine-list></engine-database>\n";
+
+// Keys as a user types them: each goes to whatever has the focus then, so a key that opens a
+// cell editor sends the next ones into it.
+void typeIntoFocus(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// The cell editor open in the table, or null.
+QLineEdit* openEditorOf(QTableWidget* table)
+{
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && table->viewport()->isAncestorOf(editor) ? editor : nullptr;
+}
+
 } // namespace
 
 class TestThrustData : public QObject
@@ -187,6 +214,8 @@ private slots:
     void confirmedEditReachesTheMotorHoweverTheDialogCloses_data();
     void confirmedEditReachesTheMotorHoweverTheDialogCloses();
     void confirmedTimeEditIsTakenOnce();
+    void nextValueAfterATimeEditReachesTheEditedPoint_data();
+    void nextValueAfterATimeEditReachesTheEditedPoint();
     void closingTheWindowOnlyHides();
     void hideButtonDeletesTheDialogAfterItsClick();
     void replacePoint();
@@ -802,6 +831,131 @@ void TestThrustData::confirmedTimeEditIsTakenOnce()
     QTest::keyClick(table, Qt::Key_Down);
     table->setCurrentCell(0, 3);
     QCOMPARE(points(motor), taken);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestThrustData::nextValueAfterATimeEditReachesTheEditedPoint_data()
+{
+    QTest::addColumn<QByteArray>("fixture");
+    QTest::addColumn<int>("row");          // whose time is edited
+    QTest::addColumn<QString>("time");     // typed into it
+    QTest::addColumn<int>("key");          // that ends the time edit
+    QTest::addColumn<QPoint>("cell");      // current cell (column, row) after that key and a Tab
+                                           // when the key opened no editor
+    QTest::addColumn<QString>("value");    // typed there and confirmed with Return
+    QTest::addColumn<QVector<QPointF>>("curve"); // times and thrusts afterwards
+    QTest::addColumn<int>("cgRow");        // -1, or the row whose CG became the value
+
+    const auto eng = kReorderMotor;
+    const QPointF o(0, 0), a(0.1, 30), b(0.5, 28), c(1.1, 25), d(1.2, 10), e(1.3, 5), f(1.5, 0);
+    QTest::newRow("later time, Tab")
+        << eng << 3 << "1.25" << int(Qt::Key_Tab) << QPoint(1, 4) << "20"
+        << QVector<QPointF>{o, a, b, d, {1.25, 20}, e, f} << -1;
+    QTest::newRow("later time, Return, Tab")
+        << eng << 3 << "1.25" << int(Qt::Key_Return) << QPoint(1, 4) << "20"
+        << QVector<QPointF>{o, a, b, d, {1.25, 20}, e, f} << -1;
+    // Backwards from the moved point's time: the CG of the point now before it.
+    QTest::newRow("later time, Shift+Tab")
+        << eng << 3 << "1.25" << int(Qt::Key_Backtab) << QPoint(3, 3) << "40"
+        << QVector<QPointF>{o, a, b, d, {1.25, 25}, e, f} << 3;
+    QTest::newRow("earlier time, Tab")
+        << eng << 4 << "0.3" << int(Qt::Key_Tab) << QPoint(1, 2) << "20"
+        << QVector<QPointF>{o, a, {0.3, 20}, b, c, e, f} << -1;
+    QTest::newRow("to the last row, Tab")
+        << eng << 2 << "2" << int(Qt::Key_Tab) << QPoint(1, 6) << "20"
+        << QVector<QPointF>{o, a, c, d, e, f, {2, 20}} << -1;
+    QTest::newRow("to the first row, Tab")
+        << kReorderMotorWithoutOrigin << 2 << "0.05" << int(Qt::Key_Tab) << QPoint(1, 0) << "20"
+        << QVector<QPointF>{{0.05, 20}, a, b, f} << -1;
+    // Backwards from the first cell the table goes round to the last, as it always has.
+    QTest::newRow("to the first row, Shift+Tab")
+        << kReorderMotorWithoutOrigin << 2 << "0.05" << int(Qt::Key_Backtab) << QPoint(3, 3) << "40"
+        << QVector<QPointF>{{0.05, 25}, a, b, f} << 3;
+    QTest::newRow("order kept, Tab")
+        << eng << 3 << "1.15" << int(Qt::Key_Tab) << QPoint(1, 3) << "20"
+        << QVector<QPointF>{o, a, b, {1.15, 20}, d, e, f} << -1;
+    QTest::newRow("order kept, Shift+Tab")
+        << eng << 3 << "1.15" << int(Qt::Key_Backtab) << QPoint(3, 2) << "40"
+        << QVector<QPointF>{o, a, b, {1.15, 25}, d, e, f} << 2;
+    // Equal times: a point moved later goes before those of its new time, one moved earlier
+    // after them; either way the next value reaches the moved point.
+    QTest::newRow("later onto an equal time, Tab")
+        << eng << 2 << "1.2" << int(Qt::Key_Tab) << QPoint(1, 3) << "20"
+        << QVector<QPointF>{o, a, c, {1.2, 20}, d, e, f} << -1;
+    QTest::newRow("earlier onto an equal time, Tab")
+        << eng << 5 << "1.1" << int(Qt::Key_Tab) << QPoint(1, 4) << "20"
+        << QVector<QPointF>{o, a, b, c, {1.1, 20}, d, f} << -1;
+    QTest::newRow("earlier onto an equal time, Return, Tab")
+        << eng << 5 << "1.1" << int(Qt::Key_Return) << QPoint(1, 4) << "20"
+        << QVector<QPointF>{o, a, b, c, {1.1, 20}, d, f} << -1;
+}
+
+// Must pass: once a time edit has re-sorted the table, the current cell, the selection and the
+// editor Tab opens are on the edited point's new row, so the next value typed reaches the point
+// the user is editing, not the one that took its row.
+void TestThrustData::nextValueAfterATimeEditReachesTheEditedPoint()
+{
+    QFETCH(QByteArray, fixture);
+    QFETCH(int, row);
+    QFETCH(QString, time);
+    QFETCH(int, key);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, value);
+    QFETCH(QVector<QPointF>, curve);
+    QFETCH(int, cgRow);
+
+    EditorHarness editor;
+    const QString name = fixture.startsWith('<') ? QStringLiteral("reorder.vxe") : QStringLiteral("reorder.eng");
+    QString path = editor.motorFile(name, fixture);
+    QVERIFY(editor.controller->FileRead(path));
+    ThrustDataDialog* dialog = showDialog(editor);
+    QVERIFY(dialog);
+    QTableWidget* table = dialog->ui.m_DataList;
+    CEngine& motor = *editor.controller->workingEngine();
+    QCOMPARE(table->rowCount(), curve.size());
+
+    QLineEdit* cellEditor = openCellEditor(table, row, 0);
+    QVERIFY(cellEditor);
+    cellEditor->selectAll();
+    QTest::keyClicks(cellEditor, time);
+    QTest::keyClick(cellEditor, Qt::Key(key));
+    if (key == Qt::Key_Return) {
+        // The editor hands its text over once the event loop runs; then Tab walks on from the
+        // edited cell.
+        QPointer<QLineEdit> open = cellEditor;
+        QTRY_VERIFY(!open || !open->isVisible());
+        QVERIFY(!openEditorOf(table));
+        QCOMPARE(table->currentItem()->text(), QString::number(time.toDouble(), 'f', 3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    // The table shows the new order, and the cell the user is now at is on the point meant.
+    for (int i = 0; i < curve.size(); ++i)
+        QCOMPARE(table->item(i, 0)->text(), QString::number(curve.at(i).x(), 'f', 3));
+    QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), cell);
+    QCOMPARE(table->selectedItems(), QList<QTableWidgetItem*>{table->currentItem()});
+    if (key != Qt::Key_Return) {
+        QVERIFY(openEditorOf(table));
+        QCOMPARE(openEditorOf(table)->text(), table->currentItem()->text());
+    }
+
+    typeIntoFocus(value);
+    QLineEdit* valueEditor = openEditorOf(table);
+    QVERIFY(valueEditor);
+    QCOMPARE(valueEditor->text(), value);
+    QTest::keyClick(valueEditor, Qt::Key_Return);
+    QPointer<QLineEdit> open = valueEditor;
+    QTRY_VERIFY(!open || !open->isVisible());
+
+    QCOMPARE(timesAndThrusts(motor), curve);
+    // A typed CG reaches its one point; the others keep the CG they share.
+    const double otherCG = motor.GetData().at(cgRow == 0 ? 1 : 0)->GetCG(1);
+    for (int i = 0; i < curve.size(); ++i) {
+        QCOMPARE(table->item(i, 0)->text(), QString::number(curve.at(i).x(), 'f', 3));
+        QCOMPARE(table->item(i, 1)->text(), shownForce(curve.at(i).y(), 0));
+        QCOMPARE(motor.GetData().at(i)->GetCG(1), i == cgRow ? value.toDouble() : otherCG);
+    }
+    QVERIFY(otherCG != value.toDouble());
     QCOMPARE(editor.dialogs.calls().size(), 0);
 }
 

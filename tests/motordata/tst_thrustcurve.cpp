@@ -84,6 +84,8 @@ private slots:
     void sortMatchesExchangeSort();
     void sortMatchesExchangeSortRandomly();
     void sortMatchesExchangeSortWithNaNAndInfiniteTimes();
+    void sortedPositionsTellWhereEachSampleWent_data();
+    void sortedPositionsTellWhereEachSampleWent();
     void setNewBurntime();
     void interpolate_data();
     void interpolate();
@@ -505,6 +507,38 @@ void TestThrustCurve::sortMatchesExchangeSortWithNaNAndInfiniteTimes()
         for (int i = 0; i < n; ++i)
             QCOMPARE(fast[i].f, reference[i].f);
     }
+}
+
+void TestThrustCurve::sortedPositionsTellWhereEachSampleWent_data()
+{
+    QTest::addColumn<QVector<double>>("times");
+    QTest::addColumn<QVector<int>>("positions");
+    QTest::newRow("in order") << QVector<double>{0, 1, 2} << QVector<int>{0, 1, 2};
+    QTest::newRow("one moved later") << QVector<double>{0, 1.5, 1, 1.2, 2} << QVector<int>{0, 3, 1, 2, 4};
+    QTest::newRow("one moved earlier") << QVector<double>{0, 1, 1.2, 0.5, 2} << QVector<int>{0, 2, 3, 1, 4};
+    // A sample moved later goes before the samples of its new time, one moved earlier after them.
+    QTest::newRow("later onto an equal time") << QVector<double>{0, 1.2, 1.1, 1.2, 2} << QVector<int>{0, 2, 1, 3, 4};
+    QTest::newRow("earlier onto an equal time") << QVector<double>{0, 1.1, 1.2, 1.1, 2} << QVector<int>{0, 1, 3, 2, 4};
+    // The exchange sort is not stable: two equal times it passes over change places.
+    QTest::newRow("equal times change places") << QVector<double>{0, 1, 1, 0.5} << QVector<int>{0, 3, 2, 1};
+    QTest::newRow("NaN stays") << QVector<double>{0, std::nan(""), 2, 1} << QVector<int>{0, 1, 3, 2};
+    QTest::newRow("one sample") << QVector<double>{1} << QVector<int>{0};
+    QTest::newRow("no sample") << QVector<double>{} << QVector<int>{};
+}
+
+void TestThrustCurve::sortedPositionsTellWhereEachSampleWent()
+{
+    QFETCH(QVector<double>, times);
+    QFETCH(QVector<int>, positions);
+    std::vector<ThrustCurveSample> samples;
+    for (int i = 0; i < times.size(); ++i)
+        samples.push_back({times[i], double(i), 0, 0});
+    const std::vector<size_t> found = ThrustCurveSort::SortedPositions(samples);
+    QCOMPARE(QVector<int>(found.begin(), found.end()), positions);
+    // Where the motor's own sort puts each sample.
+    ThrustCurveSort::ExchangeSort(samples);
+    for (int i = 0; i < times.size(); ++i)
+        QCOMPARE(samples[found[size_t(i)]].f, double(i));
 }
 
 void TestThrustCurve::setNewBurntime()
