@@ -178,25 +178,66 @@ private slots:
         QVERIFY(sameCurve(motor, expected));
     }
 
-    void readsHeaderSplitOverLinesAndSkipsShortLines()
+    void readsHeaderSplitOverLinesAndSkipsBlankLines()
     {
         CEngineDatabase db;
-        QVERIFY(readText(db, "\n\nC6 18 70\n3-5-7 0.0108 0.0231 E\n0.1 10\n0.8 0\n;\nx\n\n"
-                             "\tB4\t18 70 2-4 0.006 0.019 E\n\n0.2 12\n1\n0.9 0\n"));
+        QVERIFY(readText(db, "\n\nC6 18 70\n3-5-7 0.0108 0.0231 E\n0.1 10\n0.8 0\n;\n \n\n"
+                             "\tB4\t18 70 2-4 0.006 0.019 E\n\n0.2 12\n\t\n0.9 0\n\x1a"));
         QCOMPARE(db.GetEngineCount(), 2);
         QCOMPARE(motorAt(db, 0).GetDelays(), (QVector<int>{3, 5, 7}));
         QCOMPARE(motorAt(db, 0).GetMfg(), QStringLiteral("E"));
         QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B4"));
         QVERIFY(db.GetLastError().isEmpty());
+        QVERIFY(db.GetSkippedContent().isEmpty());
 
-        // A short file of one-character lines yields no motor, yet holds something: it is no
-        // motor file, and the read says so instead of opening it as an empty one.
+        // A one-character line is data: in a short file it starts a motor that never ends, and
+        // the read says so instead of opening the file as an empty one.
         CEngineDatabase shortFile;
         QVERIFY(!readText(shortFile, "\n1\n \n", QStringLiteral("short.eng")));
         QCOMPARE(shortFile.GetEngineCount(), 0);
-        QCOMPARE(shortFile.GetLastError(), QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read "
-                                                          "from it; it is not a RASP engine file.")
-                                               .arg(path(QStringLiteral("short.eng"))));
+        const QString error = shortFile.GetLastError();
+        QVERIFY2(error.startsWith(QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read "
+                                                 "from it; it is not a RASP engine file.\nError reading the engine database.")
+                                      .arg(path(QStringLiteral("short.eng")))),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Last engine code: 1,")), qPrintable(error));
+    }
+
+    // A line that holds a printable character is data, however short: a curve written one value
+    // per line keeps its one-digit values and its pairs. A line of nothing but white space or a
+    // control byte (a DOS end-of-file mark) is passed over without a word.
+    void oneCharacterLinesAreData_data()
+    {
+        const QByteArray values = "0.2\n14.1\n0.5\n6\n1.7\n5\n1.86\n0\n";
+        QByteArray crlf = "C6 18 70 0 0.0125 0.0241 Estes\n" + values;
+        crlf.replace("\n", "\r\n");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QVector<int>>("delays");
+        QTest::newRow("one value per line") << QByteArray("C6 18 70 0 0.0125 0.0241 Estes\n" + values)
+                                            << QVector<int>{0};
+        QTest::newRow("CR LF, end-of-file mark") << QByteArray(crlf + "\x1a") << QVector<int>{0};
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf" "C6 18 70 0 0.0125 0.0241 Estes\n" + values)
+                                         << QVector<int>{0};
+        QTest::newRow("blank, TAB and control lines between")
+            << QByteArray("C6 18 70 0 0.0125 0.0241 Estes\n0.2\n \n14.1\n\t\n0.5\n\x1a\n6\n\x7f\n1.7 5\n1.86\n0\n")
+            << QVector<int>{0};
+        QTest::newRow("header one field per line")
+            << QByteArray("C6\n18\n70\n5\n0.0125\n0.0241\nE\n0.2 14.1\n0.5 6\n1.7 5\n1.86 0\n") << QVector<int>{5};
+    }
+
+    void oneCharacterLinesAreData()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QVector<int>, delays);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+        QCOMPARE(db.GetEngineCount(), 1);
+        CEngine motor = motorAt(db, 0);
+        QCOMPARE(motor.GetCode(), QStringLiteral("C6"));
+        QCOMPARE(motor.GetDelays(), delays);
+        QVERIFY(sameCurve(motor, {{0, 0}, {0.2, 14.1}, {0.5, 6}, {1.7, 5}, {1.86, 0}}));
     }
 
     void aZeroByteEndsItsLine()
@@ -993,9 +1034,9 @@ private slots:
                 continue;
             }
             QVERIFY2(db.GetEngineCount() == expected, qPrintable(QStringLiteral("cut at %1: %2 motors").arg(cut).arg(db.GetEngineCount())));
-            // Only a cut inside a motor is an error; a cut between motors is a plain end, and so
-            // is one after the first letter of a code, a one-character line that is skipped.
-            const bool between = cut <= whole.indexOf("A8") + 1 || (cut >= firstEnd && cut <= whole.indexOf("B6") + 1)
+            // Only a cut inside a motor is an error, also one after the first letter of a code,
+            // which starts the motor; a cut between motors is a plain end.
+            const bool between = cut <= whole.indexOf("A8") || (cut >= firstEnd && cut <= whole.indexOf("B6"))
                 || cut >= secondEnd;
             QVERIFY2(db.GetLastError().isEmpty() == between, qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(db.GetLastError())));
         }
