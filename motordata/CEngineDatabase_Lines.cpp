@@ -360,6 +360,19 @@ bool CEngineDatabase::NextToken()
     return true;
 }
 
+QString CEngineDatabase::RestOfLine()
+{
+    // Without the blank the reader appended.
+    const int end = m_nLineLength - 1;
+    int pos = m_nLinePos;
+    m_nLinePos = m_nLineLength;
+    while (pos < end && !isPrintable(m_LineBuffer[pos]))
+        ++pos;
+    if (pos >= end)
+        return QString();
+    return QString::fromLatin1(m_LineBuffer.data() + pos, end - pos);
+}
+
 QString CEngineDatabase::TokenText() const
 {
     return QString::fromLatin1(m_LineBuffer.data() + m_nTokenStart, m_nTokenLength);

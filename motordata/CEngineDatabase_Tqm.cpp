@@ -82,7 +82,7 @@ bool CEngineDatabase::ReadTQMFile()
             return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
         NoteCommentsWithoutMotors();
     }
-    TellUnreadableCharacters();
+    TellSkippedLines();
     m_bReadOK = true;
     return true;
 }
