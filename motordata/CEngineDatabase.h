@@ -318,8 +318,15 @@ private:
     int m_nFirstUnreadableLine = 0;
     uint m_nFirstUnreadableCharacter = 0;
     void NoteUnreadableCharacter(const QChar* line, int i, int length);
-    // Adds the characters that read as "?" to the skipped-content text.
-    void TellUnreadableCharacters();
+    // The statement of the characters that read as "?"; empty when there were none.
+    QString UnreadableCharactersStatement() const;
+    // Adds what the read met on its lines and did not take (characters that read as "?", text
+    // after the end of a RASP curve) to the skipped-content text: one statement per kind, each
+    // naming its first line and how many more there are, in the order of those lines.
+    void TellSkippedLines();
+    // The rest of the current line from the read position on, from its first character that is
+    // neither white space nor a control byte; empty when there is none. The line is used up.
+    QString RestOfLine();
     // The comment lines met since the last open for reading, and the line number of the first.
     int m_nCommentLines = 0;
     int m_nFirstCommentLine = 0;
@@ -353,6 +360,10 @@ private:
     // Appends the comment lines that followed the last motor of the file to motor's comments.
     void KeepTrailingComments(CEngine& motor);
     bool ParseCurvePairs();
+    // What stands on the line after the pair that ends motor's curve (ParseData has read it).
+    void TakeRestOfCurveLine(const CEngine& motor);
+    // The statement of the texts after the end of a curve that were not read; empty for none.
+    QString TextsAfterCurvesStatement() const;
     void ReportBadRASPField(const CEngine& motor, int field);
     QString FormatDelaysForRASP(const QVector<int>& delays) const;
 
@@ -361,6 +372,12 @@ private:
     // The comment lines after the last motor: those that ReadNextRASPEngine met when it found the
     // end of the input instead of a motor.
     QStringList m_TrailingComments;
+    // The lines since the last open for reading that held text after the end of a curve, which
+    // is not read: their count, and the first with its line and the code of its motor.
+    int m_nTextsAfterCurves = 0;
+    int m_nFirstTextAfterCurveLine = 0;
+    QString m_FirstTextAfterCurve;
+    QString m_FirstTextAfterCurveCode;
     // The time and thrust pairs of the curve being read, kept to reuse their storage.
     std::vector<std::pair<double, double>> m_CurvePairs;
 

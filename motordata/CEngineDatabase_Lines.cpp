@@ -16,6 +16,13 @@ bool isTokenSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
+// Neither white space nor a control character, as the Latin-1 character of the byte.
+bool isPrintable(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u > 0x20 && (u < 0x7f || u > 0xa0);
+}
+
 // A CR that ends a line alone: p[1] must be readable.
 bool isLoneCarriageReturn(const char* p)
 {
@@ -275,7 +282,10 @@ bool CEngineDatabase::ReadNextLine()
         m_LineBuffer[length] = ' ';
         m_LineBuffer[length + 1] = 0;
         m_nLineLength = length + 1;
-        if (length <= 1)
+        // A line of one character is data when that character is: a curve written one value per
+        // line has one-digit values. Only a line of nothing but white space or a control byte
+        // (a DOS end-of-file mark) is passed over.
+        if (length == 0 || (length == 1 && !isPrintable(m_LineBuffer[0])))
             continue;
         m_nLinePos = 0;
         return true;
@@ -348,6 +358,19 @@ bool CEngineDatabase::NextToken()
     m_nTokenLength = pos - m_nLinePos;
     m_nLinePos = pos + 1; // the separator is consumed
     return true;
+}
+
+QString CEngineDatabase::RestOfLine()
+{
+    // Without the blank the reader appended.
+    const int end = m_nLineLength - 1;
+    int pos = m_nLinePos;
+    m_nLinePos = m_nLineLength;
+    while (pos < end && !isPrintable(m_LineBuffer[pos]))
+        ++pos;
+    if (pos >= end)
+        return QString();
+    return QString::fromLatin1(m_LineBuffer.data() + pos, end - pos);
 }
 
 QString CEngineDatabase::TokenText() const

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "CEngineDatabase_File.h"
 #include "CEngineDatabase_ParseManager.h"
 #include "MotorFileSave.h"
@@ -167,6 +169,7 @@ bool CEngineDatabase::OpenForReading()
     m_bContentSeen = false;
     m_nCommentLines = 0;
     m_nUnreadableCharacters = 0;
+    m_nTextsAfterCurves = 0;
     m_nFirstCommentLine = 0;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
@@ -325,13 +328,13 @@ void CEngineDatabase::NoteCommentsWithoutMotors()
 
 // The text formats hold Latin-1 only: a character beyond it in a file with a byte-order mark
 // reads as "?", which a save then writes in its place.
-void CEngineDatabase::TellUnreadableCharacters()
+QString CEngineDatabase::UnreadableCharactersStatement() const
 {
     if (m_nUnreadableCharacters == 0)
-        return;
+        return QString();
     const QString character =
         QStringLiteral("U+%1").arg(m_nFirstUnreadableCharacter, 4, 16, QLatin1Char('0')).toUpper();
-    QString text = m_nUnreadableCharacters == 1
+    return m_nUnreadableCharacters == 1
         ? tr("Line %1: the character %2, which this format cannot hold, reads as \"?\".")
               .arg(m_nFirstUnreadableLine)
               .arg(character)
@@ -339,7 +342,22 @@ void CEngineDatabase::TellUnreadableCharacters()
               .arg(m_nFirstUnreadableLine)
               .arg(character)
               .arg(m_nUnreadableCharacters - 1);
-    m_SkippedContent = m_SkippedContent.isEmpty() ? text : m_SkippedContent + QLatin1Char('\n') + text;
+}
+
+void CEngineDatabase::TellSkippedLines()
+{
+    QVector<QPair<int, QString>> statements;
+    if (m_nUnreadableCharacters > 0)
+        statements.append(qMakePair(m_nFirstUnreadableLine, UnreadableCharactersStatement()));
+    if (m_nTextsAfterCurves > 0)
+        statements.append(qMakePair(m_nFirstTextAfterCurveLine, TextsAfterCurvesStatement()));
+    std::stable_sort(statements.begin(), statements.end(),
+                     [](const QPair<int, QString>& a, const QPair<int, QString>& b) { return a.first < b.first; });
+    for (const QPair<int, QString>& statement : qAsConst(statements)) {
+        if (!m_SkippedContent.isEmpty())
+            m_SkippedContent += QLatin1Char('\n');
+        m_SkippedContent += statement.second;
+    }
 }
 
 bool CEngineDatabase::ReadFileList(QStringList& files)

@@ -222,7 +222,7 @@ bool CEngineDatabase::ReadRASPFile()
     } else {
         KeepTrailingComments(*m_EngineList.last());
     }
-    TellUnreadableCharacters();
+    TellSkippedLines();
     m_bReadOK = true;
     return true;
 }
@@ -367,6 +367,7 @@ bool CEngineDatabase::ReadNextRASPEngine(CEngine& motor)
         ReportBadRASPField(motor, 7);
         return false;
     }
+    TakeRestOfCurveLine(motor);
 
     // The comment lines in front of the header, then those between the motor's own lines, which
     // the line reader gathered on the way.
@@ -375,6 +376,47 @@ bool CEngineDatabase::ReadNextRASPEngine(CEngine& motor)
     motor.CalculateThrustData();
     motor.SetEmptyMass(motor.GetInitMass(MASS_GRAMS) - motor.GetPropMass(MASS_GRAMS), MASS_GRAMS);
     return true;
+}
+
+// The next motor starts on a new line, so what follows the pair that ends a curve on its line is
+// no part of any motor. A ";" note there is one more comment of the motor, as a comment line
+// inside it is (a save writes it in front of the header, and it reads back the same); an empty
+// one is the end mark ";" and carries nothing. Any other text is not read, and the read says so.
+void CEngineDatabase::TakeRestOfCurveLine(const CEngine& motor)
+{
+    if (m_nLinePos >= m_nLineLength)
+        return; // the zero pair ended the line, as nearly always
+    const QString rest = RestOfLine();
+    if (rest.isEmpty())
+        return;
+    if (rest.startsWith(QLatin1Char(';'))) {
+        const QString note = rest.mid(1).trimmed();
+        if (!note.isEmpty())
+            m_PendingComments.append(note);
+        return;
+    }
+    if (m_nTextsAfterCurves++ > 0)
+        return;
+    m_nFirstTextAfterCurveLine = m_nLineNumber;
+    m_FirstTextAfterCurve = rest;
+    m_FirstTextAfterCurveCode = motor.GetCode();
+}
+
+QString CEngineDatabase::TextsAfterCurvesStatement() const
+{
+    if (m_nTextsAfterCurves == 0)
+        return QString();
+    // On one line and not longer than a few words.
+    const int kMaxQuoted = 30;
+    QString text = m_FirstTextAfterCurve.simplified();
+    if (text.size() > kMaxQuoted)
+        text = text.left(kMaxQuoted - 3) + QStringLiteral("...");
+    const QString line = QString::number(m_nFirstTextAfterCurveLine);
+    return m_nTextsAfterCurves == 1
+        ? tr("Line %1: the text \"%2\" after the end of the thrust curve of %3.")
+              .arg(line, text, m_FirstTextAfterCurveCode)
+        : tr("Line %1: the text \"%2\" after the end of the thrust curve of %3 (and %4 more).")
+              .arg(line, text, m_FirstTextAfterCurveCode, QString::number(m_nTextsAfterCurves - 1));
 }
 
 void CEngineDatabase::ReportBadRASPField(const CEngine& motor, int field)

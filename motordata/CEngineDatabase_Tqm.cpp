@@ -82,17 +82,22 @@ bool CEngineDatabase::ReadTQMFile()
             return RefuseContentWithoutMotors(tr("it is not a fixed-column (.tqm) engine file"));
         NoteCommentsWithoutMotors();
     }
-    TellUnreadableCharacters();
+    TellSkippedLines();
     m_bReadOK = true;
     return true;
 }
 
 int CEngineDatabase::ParseNextTQMLine(QString& code, QString& label, QString& value)
 {
-    if (!ReadNextLine())
-        return -1;
-    const int length = m_nLineLength - 1; // without the appended blank
-    m_nLinePos = m_nLineLength;           // the line is consumed whatever it holds
+    // A line of one character holds no record and is passed over, as a blank line is, so
+    // that it neither ends the motor nor goes into it.
+    int length = 0;
+    do {
+        if (!ReadNextLine())
+            return -1;
+        length = m_nLineLength - 1; // without the appended blank
+    } while (length == 1);
+    m_nLinePos = m_nLineLength; // the line is consumed whatever it holds
     if (length < kTQMMinRecordLength)
         return -1;
     code = QString::fromLatin1(m_LineBuffer.data(), 2);

@@ -829,6 +829,65 @@ private slots:
         QCOMPARE(EditorHarness::readFile(path), bytes);
     }
 
+    // A RASP file whose lines hold more than the reader takes: text after the zero pair that ends
+    // a curve is warned about at opening with its line, and File > Save asks for a name instead of
+    // writing over the file; a ";" note there, or a curve written one value per line, opens
+    // without a word and File > Save writes it whole.
+    void raspContentAfterACurveOrOnShortLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray header = "C6 18 70 3-5 0.0108 0.0231 Estes\n";
+        QTest::newRow("a point after the zero pair")
+            << header + "0.2 14\n1.9 0 2.1 0\n" << "Line 3: the text \"2.1 0\" after the end of the thrust curve of C6."
+            << QString() << QByteArray();
+        QTest::newRow("a note after the zero pair")
+            << header + "0.2 14\n1.9 0 ;burnout\n" << QString() << "burnout"
+            << QByteArray(";burnout\r\nC6 18 70 3-5 0.0108 0.0231 Estes \r\n0.2 14\r\n1.9 0\r\n;\r\n");
+        QTest::newRow("one value per line")
+            << header + "0.2\n14\n0.5\n6\n1.9\n0\n\x1a" << QString() << QString()
+            << QByteArray(";\r\nC6 18 70 3-5 0.0108 0.0231 Estes \r\n0.2 14\r\n0.5 6\r\n1.9 0\r\n;\r\n");
+    }
+
+    void raspContentAfterACurveOrOnShortLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        QFETCH(QString, comments);
+        QFETCH(QByteArray, saved);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("after.eng"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.motorRows(), 1);
+        if (!warning.isEmpty()) {
+            QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+            const QString text = h.dialogs.last().text;
+            QVERIFY2(text.contains(QStringLiteral("The file %1 holds content that was not read; a save does not "
+                                                  "keep it.\n\n%2").arg(path, warning)),
+                     qPrintable(text));
+            h.dialogs.clear();
+            h.dialogs.answerFile(QString(), QStringLiteral("RASP (*.eng)"));
+            QVERIFY(!h.controller->FileSave());
+            QCOMPARE(h.dialogs.count(QStringLiteral("save")), 1);
+            QCOMPARE(h.dialogs.pending(), 0);
+            QCOMPARE(EditorHarness::readFile(path), bytes);
+            return;
+        }
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(h.ui().commentsEdit->toPlainText(), comments);
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(EditorHarness::readFile(path), saved);
+        // Reopened, the file is the same, and saves to the same bytes.
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(h.ui().commentsEdit->toPlainText(), comments);
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(EditorHarness::readFile(path), saved);
+    }
+
     // A .vxe file with bytes that are not UTF-8 is refused with its place, and the file that was
     // open stays as it was.
     void xmlFileThatIsNotUtf8IsRefused()

@@ -178,25 +178,66 @@ private slots:
         QVERIFY(sameCurve(motor, expected));
     }
 
-    void readsHeaderSplitOverLinesAndSkipsShortLines()
+    void readsHeaderSplitOverLinesAndSkipsBlankLines()
     {
         CEngineDatabase db;
-        QVERIFY(readText(db, "\n\nC6 18 70\n3-5-7 0.0108 0.0231 E\n0.1 10\n0.8 0\n;\nx\n\n"
-                             "\tB4\t18 70 2-4 0.006 0.019 E\n\n0.2 12\n1\n0.9 0\n"));
+        QVERIFY(readText(db, "\n\nC6 18 70\n3-5-7 0.0108 0.0231 E\n0.1 10\n0.8 0\n;\n \n\n"
+                             "\tB4\t18 70 2-4 0.006 0.019 E\n\n0.2 12\n\t\n0.9 0\n\x1a"));
         QCOMPARE(db.GetEngineCount(), 2);
         QCOMPARE(motorAt(db, 0).GetDelays(), (QVector<int>{3, 5, 7}));
         QCOMPARE(motorAt(db, 0).GetMfg(), QStringLiteral("E"));
         QCOMPARE(motorAt(db, 1).GetCode(), QStringLiteral("B4"));
         QVERIFY(db.GetLastError().isEmpty());
+        QVERIFY(db.GetSkippedContent().isEmpty());
 
-        // A short file of one-character lines yields no motor, yet holds something: it is no
-        // motor file, and the read says so instead of opening it as an empty one.
+        // A one-character line is data: in a short file it starts a motor that never ends, and
+        // the read says so instead of opening the file as an empty one.
         CEngineDatabase shortFile;
         QVERIFY(!readText(shortFile, "\n1\n \n", QStringLiteral("short.eng")));
         QCOMPARE(shortFile.GetEngineCount(), 0);
-        QCOMPARE(shortFile.GetLastError(), QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read "
-                                                          "from it; it is not a RASP engine file.")
-                                               .arg(path(QStringLiteral("short.eng"))));
+        const QString error = shortFile.GetLastError();
+        QVERIFY2(error.startsWith(QStringLiteral("Unable to read engine data file:\n%1\nError: No engine could be read "
+                                                 "from it; it is not a RASP engine file.\nError reading the engine database.")
+                                      .arg(path(QStringLiteral("short.eng")))),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Last engine code: 1,")), qPrintable(error));
+    }
+
+    // A line that holds a printable character is data, however short: a curve written one value
+    // per line keeps its one-digit values and its pairs. A line of nothing but white space or a
+    // control byte (a DOS end-of-file mark) is passed over without a word.
+    void oneCharacterLinesAreData_data()
+    {
+        const QByteArray values = "0.2\n14.1\n0.5\n6\n1.7\n5\n1.86\n0\n";
+        QByteArray crlf = "C6 18 70 0 0.0125 0.0241 Estes\n" + values;
+        crlf.replace("\n", "\r\n");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QVector<int>>("delays");
+        QTest::newRow("one value per line") << QByteArray("C6 18 70 0 0.0125 0.0241 Estes\n" + values)
+                                            << QVector<int>{0};
+        QTest::newRow("CR LF, end-of-file mark") << QByteArray(crlf + "\x1a") << QVector<int>{0};
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf" "C6 18 70 0 0.0125 0.0241 Estes\n" + values)
+                                         << QVector<int>{0};
+        QTest::newRow("blank, TAB and control lines between")
+            << QByteArray("C6 18 70 0 0.0125 0.0241 Estes\n0.2\n \n14.1\n\t\n0.5\n\x1a\n6\n\x7f\n1.7 5\n1.86\n0\n")
+            << QVector<int>{0};
+        QTest::newRow("header one field per line")
+            << QByteArray("C6\n18\n70\n5\n0.0125\n0.0241\nE\n0.2 14.1\n0.5 6\n1.7 5\n1.86 0\n") << QVector<int>{5};
+    }
+
+    void oneCharacterLinesAreData()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QVector<int>, delays);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+        QCOMPARE(db.GetEngineCount(), 1);
+        CEngine motor = motorAt(db, 0);
+        QCOMPARE(motor.GetCode(), QStringLiteral("C6"));
+        QCOMPARE(motor.GetDelays(), delays);
+        QVERIFY(sameCurve(motor, {{0, 0}, {0.2, 14.1}, {0.5, 6}, {1.7, 5}, {1.86, 0}}));
     }
 
     void aZeroByteEndsItsLine()
@@ -605,6 +646,99 @@ private slots:
         QCOMPARE(commentsOf(xml), comments);
     }
 
+    // A curve ends at its first zero thrust, and the next motor starts on a new line: what stands
+    // after the zero pair on its line belongs to no motor. A ";" note there is one more comment of
+    // the motor, as a comment line inside it is, and survives a save; any other text is not read,
+    // and the read tells the first such text with its line and how many more there are.
+    void textAfterTheEndOfACurve_data()
+    {
+        const QByteArray a = "A8 18 70 3 0.003 0.016 E\n0.1 5\n";
+        const QByteArray b = "B6 18 70 4 0.006 0.02 E\n0.2 8\n0.8 0\n";
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("comments");
+        QTest::addColumn<QString>("skipped");
+        QTest::newRow("blanks and TABs") << a + "0.5 0 \t \n" + b << QStringList{"", ""} << QString();
+        QTest::newRow("a control byte") << a + "0.5 0 \x1a\n" + b << QStringList{"", ""} << QString();
+        QTest::newRow("an empty note") << a + "0.5 0 ;\n" + b << QStringList{"", ""} << QString();
+        QTest::newRow("a note") << a + "0.31 0 ;burnout\n" + b << QStringList{"burnout", ""} << QString();
+        QTest::newRow("a note after the motor's comments")
+            << ";about A\nA8 18 70 3 0.003 0.016 E\n;inside\n0.1 5\n0.5 0\t; burnout at 0.5 s \n;about B\n" + b
+            << QStringList{"about A\ninside\nburnout at 0.5 s\n", "about B"} << QString();
+        QTest::newRow("a note on the last motor")
+            << ";about B\n" + b.left(b.size() - 1) + " ;last ; one\n;trailing\n"
+            << QStringList{"about B\nlast ; one\ntrailing\n"} << QString();
+        QTest::newRow("a point") << a + "1.45 0 1.6 0\n" + b << QStringList{"", ""}
+                                 << "Line 3: the text \"1.6 0\" after the end of the thrust curve of A8.";
+        QTest::newRow("text, then a note") << a + "0.5 0 junk ;note\n" + b << QStringList{"", ""}
+                                           << "Line 3: the text \"junk ;note\" after the end of the thrust curve of A8.";
+        QTest::newRow("three, on two motors")
+            << a + "0.5\n0 0.6 0\n" + b.left(b.size() - 1) + " x\n;\n" + a + "0.5 0\t9 9\n"
+            << QStringList{"", "", ""}
+            << "Line 4: the text \"0.6 0\" after the end of the thrust curve of A8 (and 2 more).";
+        QTest::newRow("the next motor on the line")
+            << QByteArray("A8 18 70 3 0.003 0.016 E 0.1 5 0.5 0 B6 18 70 4 0.006 0.02 E 0.2 8 0.8 0\n")
+            << QStringList{""} << "Line 1: the text \"B6 18 70 4 0.006 0.02 E 0.2...\" after the end of the thrust curve of A8.";
+    }
+
+    void textAfterTheEndOfACurve()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, comments);
+        QFETCH(QString, skipped);
+        const auto commentsOf = [](CEngineDatabase& db) {
+            QStringList texts;
+            for (const CEngine* motor : db.GetEngineList())
+                texts << motor->GetComments();
+            return texts;
+        };
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), skipped);
+        QCOMPARE(commentsOf(db), comments);
+        CEngine first = motorAt(db, 0);
+        QCOMPARE(first.GetData().size(), 3);
+
+        // What was kept reads back from a save as it was read, and saves again to the same bytes.
+        const QByteArray saved = saveBytes(db, QStringLiteral("after.eng"));
+        CEngineDatabase again;
+        QVERIFY(readText(again, saved, QStringLiteral("after-again.eng")));
+        QVERIFY(again.GetSkippedContent().isEmpty());
+        QCOMPARE(commentsOf(again), comments);
+        QCOMPARE(saveBytes(again, QStringLiteral("after-twice.eng")), saved);
+    }
+
+    // Several kinds of content not read in one file are told one kind to a line, in the order of
+    // the lines they name.
+    void skippedContentOfSeveralKindsIsToldInLineOrder_data()
+    {
+        const QByteArray mark = "\xef\xbb\xbf";
+        const QByteArray motor = "A8 18 70 3 0.003 0.016 E\n0.1 5\n";
+        const QString character = QStringLiteral("the character U+20AC, which this format cannot hold, reads as \"?\"");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("skipped");
+        QTest::newRow("character first")
+            << mark + ";5 \xe2\x82\xac\n" + motor + "0.5 0 1.6 0\n"
+            << QStringLiteral("Line 1: %1.\nLine 4: the text \"1.6 0\" after the end of the thrust curve of A8.").arg(character);
+        QTest::newRow("text first")
+            << mark + motor + "0.5 0 1.6 0\n;5 \xe2\x82\xac\n" + motor + "0.5 0 x\n;\xe2\x82\xac\n"
+            << QStringLiteral("Line 3: the text \"1.6 0\" after the end of the thrust curve of A8 (and 1 more).\n"
+                              "Line 4: %1 (and 1 more).").arg(character);
+        QTest::newRow("on one line")
+            << mark + motor + "0.5 0 \xe2\x82\xac" "5\n"
+            << QStringLiteral("Line 3: %1.\nLine 3: the text \"?5\" after the end of the thrust curve of A8.").arg(character);
+    }
+
+    void skippedContentOfSeveralKindsIsToldInLineOrder()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, skipped);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), skipped);
+    }
+
     void readsDelayTokens_data()
     {
         QTest::addColumn<QByteArray>("token");
@@ -993,9 +1127,9 @@ private slots:
                 continue;
             }
             QVERIFY2(db.GetEngineCount() == expected, qPrintable(QStringLiteral("cut at %1: %2 motors").arg(cut).arg(db.GetEngineCount())));
-            // Only a cut inside a motor is an error; a cut between motors is a plain end, and so
-            // is one after the first letter of a code, a one-character line that is skipped.
-            const bool between = cut <= whole.indexOf("A8") + 1 || (cut >= firstEnd && cut <= whole.indexOf("B6") + 1)
+            // Only a cut inside a motor is an error, also one after the first letter of a code,
+            // which starts the motor; a cut between motors is a plain end.
+            const bool between = cut <= whole.indexOf("A8") || (cut >= firstEnd && cut <= whole.indexOf("B6"))
                 || cut >= secondEnd;
             QVERIFY2(db.GetLastError().isEmpty() == between, qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(db.GetLastError())));
         }

@@ -101,6 +101,31 @@ private slots:
         QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
     }
 
+    // A line of one character holds no record: like an empty line it is passed over, so that it
+    // neither ends the motor nor goes into it, printable or not.
+    void oneCharacterLinesArePassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray("\n");
+        QTest::newRow("a digit") << QByteArray("5\n");
+        QTest::newRow("a letter, CR LF") << QByteArray("x\r\n");
+        QTest::newRow("a blank") << QByteArray(" \n");
+        QTest::newRow("an end-of-file mark") << QByteArray("\x1a\n");
+    }
+
+    void oneCharacterLinesArePassedOver()
+    {
+        QFETCH(QByteArray, line);
+        CEngineDatabase db;
+        QVERIFY(readText(db, header("F50") + line + record(20, "0.1 40") + line + record(20, "1.0 0") + line
+                                 + kSeparator + header("G7") + record(20, "0.5 0") + line));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QVERIFY(db.GetSkippedContent().isEmpty());
+        QCOMPARE(db.GetEngineCount(), 2);
+        QCOMPARE(curveText(*db.GetEngineList().at(0)), QStringLiteral("0/0 0.1/40 1/0"));
+        QCOMPARE(db.GetEngineList().at(1)->GetCode(), QStringLiteral("G7"));
+    }
+
     void pointLines_data()
     {
         QTest::addColumn<QByteArray>("points");
