@@ -138,6 +138,7 @@ private slots:
     void delaysAreStoredAndShown();
     void badDelaysAreRefused_data();
     void badDelaysAreRefused();
+    void delaysOfAThousandOrMoreInAFileReadAsBefore();
     void massEditDerivesValuesAgain_data();
     void massEditDerivesValuesAgain();
     void lengthEditMovesTheAutomaticCGCurve_data();
@@ -394,10 +395,7 @@ void TestMotorForm::delaysAreStoredAndShown_data()
     QTest::newRow("no delay first") << "0,3,P" << QVector<int>{ 0, 3, 1000 } << "0,3,P";
     QTest::newRow("word None") << "None" << QVector<int>{ 1000 } << "P";
     QTest::newRow("emptied") << "" << QVector<int>{} << "";
-    // Only a delay of exactly 1000 reads "P": a longer number holding those digits stays a
-    // number rather than becoming a mix of digits and letters.
-    QTest::newRow("ten thousand") << "10000,21000" << QVector<int>{ 10000, 21000 }
-                                  << "10000,21000";
+    QTest::newRow("longest delay") << "999,P" << QVector<int>{ 999, 1000 } << "999,P";
 }
 
 void TestMotorForm::delaysAreStoredAndShown()
@@ -436,6 +434,19 @@ void TestMotorForm::badDelaysAreRefused_data()
     QTest::newRow("empty part") << "3,,5" << true;
     QTest::newRow("trailing comma") << "3,5," << true;
     QTest::newRow("beyond any number") << "99999999999" << true;
+    QTest::newRow("beyond an int by one") << "2147483648" << true;
+    // The model stores a plugged motor as the delay 1000: a typed delay of 1000 s or more would
+    // be saved and shown as "P".
+    QTest::newRow("a thousand") << "1000" << true;
+    QTest::newRow("a thousand and one") << "1001" << true;
+    QTest::newRow("65535") << "65535" << true;
+    QTest::newRow("99999") << "99999" << true;
+    QTest::newRow("a thousand after a delay") << "3,1000" << true;
+    QTest::newRow("ten thousand") << "10000,21000" << true;
+    QTest::newRow("largest int") << "2147483647" << true;
+    // A plugged word glued to a delay is no list of delays (it read as 31000).
+    QTest::newRow("digit and letter") << "3P" << true;
+    QTest::newRow("two words") << "PN" << true;
     // Lists of delays: the field takes them as it always has.
     QTest::newRow("minus zero") << "-0" << false;
     QTest::newRow("plain delays") << "4,6" << false;
@@ -475,6 +486,7 @@ void TestMotorForm::badDelaysAreRefused()
     QCOMPARE(told.parent.data(), static_cast<QWidget*>(editor.window.get()));
     QVERIFY(told.text.contains(QStringLiteral("\"%1\"").arg(typed)));
     QVERIFY(told.text.contains(QStringLiteral("3,5,7")));
+    QVERIFY(told.text.contains(QStringLiteral("whole seconds from 0 to 999")));
     QVERIFY(told.text.contains(QStringLiteral("P for a plugged motor")));
 
     // Typed with the keyboard and ended with Return.
@@ -502,6 +514,26 @@ void TestMotorForm::badDelaysAreRefused()
     QCOMPARE(editor.dialogs.calls().size(), 4);
     for (const DialogCall& call : editor.dialogs.calls())
         QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+}
+
+// Must pass: delays of 1000 s or more that a file holds read as before: 1000 shows as "P",
+// a larger delay as its number, and looking at them changes nothing.
+void TestMotorForm::delaysOfAThousandOrMoreInAFileReadAsBefore()
+{
+    QByteArray xml = EditorHarness::readFile(kFixture);
+    QVERIFY(xml.contains("delays=\"0,3,5,7\""));
+    xml.replace("delays=\"0,3,5,7\"", "delays=\"3,1000,10000\"");
+    EditorHarness editor;
+    const QString path = editor.motorFile(QStringLiteral("large.vxe"), xml);
+    QString open = path;
+    editor.controller->FileRead(open);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(editor.ui().ejectionEdit->text(), QStringLiteral("3,P,10000"));
+    selectRow(editor, 1);
+    selectRow(editor, 0);
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 3, 1000, 10000 }));
+    QVERIFY(!editor.controller->isModified());
+    QCOMPARE(editor.dialogs.calls().size(), 0);
 }
 
 void TestMotorForm::massEditDerivesValuesAgain_data()
