@@ -18,6 +18,9 @@
 #include "mathlib_numeric.h"
 #include "unitslib.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -123,7 +126,31 @@ UIValueWithUnits* BrennixController::addUnitsBinder(const char* name, QLabel* la
         binder->ConnectDimension(value, 0.0, max, displayUnits);
         break;
     }
+    // The field already shows the motor's value again; the user, who may be looking elsewhere,
+    // is told why the number typed is gone.
+    connect(binder, &UIValueWithUnits::numberRefused, this,
+            [this, label, edit, units](const QString& typed) {
+                tellNumberRefused(label, edit, units, typed);
+            });
     return binder;
+}
+
+void BrennixController::tellNumberRefused(const QLabel* label, const QLineEdit* edit,
+                                          const QComboBox* units, const QString& typed)
+{
+    // The label as the user reads it: "&Initial mass:" names the initial mass.
+    QString field = label ? label->text() : QString();
+    field.remove(QLatin1Char('&'));
+    if (field.endsWith(QLatin1Char(':')))
+        field.chop(1);
+    QString held = edit ? edit->text() : QString();
+    if (units && !units->currentText().isEmpty())
+        held = QStringLiteral("%1 %2").arg(held, units->currentText());
+    DialogSeam::information(m_pMainWindow, tr("Invalid data - Brennix"),
+                            tr("%1 \"%2\" was not taken: the number is too large or too small "
+                               "to be held. The engine keeps %3.")
+                                .arg(field.trimmed(), typed, held),
+                            QMessageBox::Ok);
 }
 
 bool BrennixController::ConnectDataValidators()
