@@ -323,6 +323,10 @@ private:
         QComboBox* units, const char* element, int quantity, double max, int* displayUnits,
         const QString& suffix = QString());
     static void fillUnitBox(UIComboBoxValue* box, int quantity);
+    // Tells that a number typed into a field of the form was not taken, naming the field by its
+    // label and the value it shows again.
+    void tellNumberRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
+                           const QString& typed);
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();

@@ -18,7 +18,9 @@
 #include "mathlib_numeric.h"
 #include "unitslib.h"
 
-#include <QRegularExpression>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -40,30 +42,51 @@ QString delaysForDisplay(const QString& stored)
     return parts.join(QLatin1Char(','));
 }
 
-// The words a user may type for a plugged motor become the stored delay 1000.
-QString delaysForStorage(QString typed)
+// The words a user may type for a plugged motor; each stands for the stored delay 1000.
+bool isPluggedWord(const QString& part)
 {
     static const char* const words[] = { "Plugged", "P", "None", "N" };
-    for (const char* word : words)
-        typed.replace(QLatin1String(word), kPluggedDelay, Qt::CaseInsensitive);
-    return typed;
+    for (const char* word : words) {
+        if (part.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
-// Whether a delays text, once the plugged words are 1000, is a list of delays as the motor reads
-// it: whole seconds of zero or more, separated by commas. Anything else (RASP's "3-5", "3 5",
-// "3.5", a negative delay, an empty part) would reach the motor as other delays than meant, each
-// part that is no number as a delay of 0. A blank text means no delays at all.
-bool isDelayList(const QString& stored)
+// The delays the user may type: whole seconds from 0 up to, not including, the delay that
+// marks a plugged motor. A larger number would be stored as a plugged delay, and saved and
+// shown as one, while the field showed the number.
+bool isTypedDelay(const QString& part)
 {
-    if (stored.trimmed().isEmpty())
+    bool ok = false;
+    const int delay = part.toInt(&ok, 10);
+    return ok && delay >= 0 && delay < CEngine::PluggedDelay;
+}
+
+// Whether a typed delays text is a list of delays as the motor reads it: delays or plugged
+// words separated by commas. Anything else (RASP's "3-5", "3 5", "3.5", a negative delay, an
+// empty part, "3P") would reach the motor as other delays than meant, each part that is no
+// number as a delay of 0. A blank text means no delays at all.
+bool isDelayList(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
         return true;
-    for (const QString& part : stored.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
-        bool ok = false;
-        const int delay = part.toInt(&ok, 10);
-        if (!ok || delay < 0)
+    for (const QString& part : typed.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        if (!isPluggedWord(part.trimmed()) && !isTypedDelay(part))
             return false;
     }
     return true;
+}
+
+// A typed list of delays as the motor stores it: each plugged word becomes the delay 1000.
+QString delaysForStorage(const QString& typed)
+{
+    QStringList parts = typed.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    for (QString& part : parts) {
+        if (isPluggedWord(part.trimmed()))
+            part = kPluggedDelay;
+    }
+    return parts.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -103,7 +126,31 @@ UIValueWithUnits* BrennixController::addUnitsBinder(const char* name, QLabel* la
         binder->ConnectDimension(value, 0.0, max, displayUnits);
         break;
     }
+    // The field already shows the motor's value again; the user, who may be looking elsewhere,
+    // is told why the number typed is gone.
+    connect(binder, &UIValueWithUnits::numberRefused, this,
+            [this, label, edit, units](const QString& typed) {
+                tellNumberRefused(label, edit, units, typed);
+            });
     return binder;
+}
+
+void BrennixController::tellNumberRefused(const QLabel* label, const QLineEdit* edit,
+                                          const QComboBox* units, const QString& typed)
+{
+    // The label as the user reads it: "&Initial mass:" names the initial mass.
+    QString field = label ? label->text() : QString();
+    field.remove(QLatin1Char('&'));
+    if (field.endsWith(QLatin1Char(':')))
+        field.chop(1);
+    QString held = edit ? edit->text() : QString();
+    if (units && !units->currentText().isEmpty())
+        held = QStringLiteral("%1 %2").arg(held, units->currentText());
+    DialogSeam::information(m_pMainWindow, tr("Invalid data - Brennix"),
+                            tr("%1 \"%2\" was not taken: the number is too large or too small "
+                               "to be held. The engine keeps %3.")
+                                .arg(field.trimmed(), typed, held),
+                            QMessageBox::Ok);
 }
 
 bool BrennixController::ConnectDataValidators()
@@ -419,7 +466,7 @@ void BrennixController::GUI_To_Engine()
 
 bool BrennixController::refuseBadDelays()
 {
-    if (m_DelaysText == m_ShownDelaysText || isDelayList(delaysForStorage(m_DelaysText)))
+    if (m_DelaysText == m_ShownDelaysText || isDelayList(m_DelaysText))
         return false;
     // Nothing is stored; the field shows its last good delays again, and the user, who may not
     // be looking at the field, is told why. The field is put back before the box opens: the box
@@ -432,9 +479,9 @@ bool BrennixController::refuseBadDelays()
     }
     DialogSeam::information(m_pMainWindow, tr("Invalid data - Brennix"),
                             tr("The ejection delays \"%1\" were not taken. Type the delays in "
-                               "whole seconds, separated by commas (3,5,7), with P for a "
-                               "plugged motor.")
-                                .arg(refused),
+                               "whole seconds from 0 to %2, separated by commas (3,5,7), with P "
+                               "for a plugged motor.")
+                                .arg(refused, QString::number(CEngine::PluggedDelay - 1)),
                             QMessageBox::Ok);
     return true;
 }

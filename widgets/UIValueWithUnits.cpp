@@ -2,8 +2,11 @@
 
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -19,6 +22,16 @@ int ToSliderInt(double value)
     if (value >= double(INT_MAX / 2))
         return INT_MAX / 2;
     return int(value);
+}
+
+// Whether a text is written as a decimal number, as the field's validator reads one: a sign,
+// digits with a point, an exponent. Such a text that is no finite double (1e400, 1e-400) looks
+// like a number to the user; "", "-", "." or "1e" plainly are not finished.
+bool WrittenAsNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return number.match(text.trimmed()).hasMatch();
 }
 
 // Restores a flag on every way out of a scope.
@@ -62,6 +75,7 @@ bool UIValueWithUnits::ConnectUI(QLabel* label, QLineEdit* edit, QComboBox* unit
     if (m_pEdit) {
         connect(m_pEdit, &QLineEdit::textChanged, this, &UIValueWithUnits::editValueChanged);
         connect(m_pEdit, &QLineEdit::editingFinished, this, &UIValueWithUnits::editLostFocus);
+        m_pEdit->installEventFilter(this);
     }
     if (m_pUnits)
         connect(m_pUnits, QOverload<int>::of(&QComboBox::activated), this,
@@ -430,11 +444,20 @@ bool UIValueWithUnits::GUI_to_Value()
         return true;
     double value = 0.0;
     if (!ParseNumber(text, value) || !StoreShown(value)) {
-        ShowText(m_ShownText);
+        RefuseText(text);
         return false;
     }
     m_ShownText = text;
     return true;
+}
+
+// The field shows the variable again before anyone is told: a message box takes the focus, and
+// the field it leaves must hold nothing left to refuse.
+void UIValueWithUnits::RefuseText(const QString& text)
+{
+    Value_to_GUI();
+    if (WrittenAsNumber(text))
+        emit numberRefused(text);
 }
 
 void UIValueWithUnits::TakeTypedValue()
@@ -446,13 +469,12 @@ void UIValueWithUnits::TakeTypedValue()
         return;
     double value = 0.0;
     if (!ParseNumber(text, value)) {
-        // Refused: the field shows its last good value again.
-        ShowText(m_ShownText);
+        RefuseText(text);
         return;
     }
     const bool clamped = constrainDisplayValue(value);
     if (!std::isfinite(ToStorage(value))) {
-        ShowText(m_ShownText);
+        RefuseText(text);
         return;
     }
     if (clamped)
@@ -469,6 +491,26 @@ void UIValueWithUnits::TakeTypedValue()
     StoreShown(value);
     PositionSlider();
     emit valueChanged();
+}
+
+bool UIValueWithUnits::eventFilter(QObject* watched, QEvent* event)
+{
+    // The edit reports leaving it (editingFinished) only for a text its validator accepts: an
+    // unfinished or out-of-range text would stay shown while the variable keeps its value.
+    // Such a text is dealt with here, before the edit sees the event; the edit then finds the
+    // variable's text and finishes as usual. A popup (the edit's own context menu) is no leaving.
+    bool leaving = false;
+    if (event->type() == QEvent::FocusOut) {
+        leaving = static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        leaving = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    // An edit being destroyed (which loses the focus on the way) is a line edit no longer.
+    const QLineEdit* edit = leaving ? qobject_cast<const QLineEdit*>(watched) : nullptr;
+    if (edit && edit == m_pEdit && !edit->hasAcceptableInput())
+        TakeTypedValue();
+    return UIDataMapBase::eventFilter(watched, event);
 }
 
 void UIValueWithUnits::editLostFocus()

@@ -9,7 +9,9 @@
 //
 // The binder writes into its variable only what the user changed: a field
 // that still shows what the binder put there is never written back, so the
-// rounding of the display cannot creep into stored values.
+// rounding of the display cannot creep into stored values. A field that is
+// left holding text the binder does not take shows the variable again, as a
+// spin box does.
 
 #include "UIDataMapBase.h"
 #include "UIUnitQuantity.h"
@@ -107,6 +109,11 @@ public:
 
 signals:
     void unitsChanged();
+    // A typed text written as a number was not taken: no double holds it
+    // (1e400), or none does once it is converted into the storage unit. The
+    // field already shows the variable again. Unfinished texts ("", "-",
+    // "1e") go back without it.
+    void numberRefused(const QString& text);
 
 public slots:
     void editValueChanged(const QString& text);
@@ -116,6 +123,11 @@ public slots:
     void editLostFocus();
     void editReturnPressed();
     void updateDisplay();
+
+protected:
+    // Watches the edit for the ways of leaving it that its validator lets
+    // pass without a word while the text is unfinished or out of range.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ConnectCommon(int storageUnit, int* displayUnit);
@@ -128,6 +140,7 @@ private:
     void ShowText(const QString& text);
     bool ParseNumber(const QString& text, double& value) const;
     bool StoreShown(double value);
+    void RefuseText(const QString& text);
     void TakeTypedValue();
     int UnitAtIndex(int index) const;
     int IndexOfUnit(int unit) const;

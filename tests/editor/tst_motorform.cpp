@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -99,6 +100,61 @@ CEngine readFirstMotor(const QString& path)
     return motor;
 }
 
+// The value the field of the form edits, as the motor holds it: its delays as text, or the
+// number bit for bit.
+QString heldValue(const CEngine& motor, const QString& field)
+{
+    if (field == QLatin1String("ejectionEdit")) {
+        QStringList delays;
+        for (int delay : motor.GetDelays())
+            delays << QString::number(delay);
+        return delays.join(QLatin1Char(','));
+    }
+    static const QMap<QString, const char*> elements{
+        { QStringLiteral("diameterEdit"), "dia" }, { QStringLiteral("lengthEdit"), "len" },
+        { QStringLiteral("initWtEdit"), "initWt" }, { QStringLiteral("propWtEdit"), "propWt" },
+        { QStringLiteral("engThroatDiaEdit"), "throatDia" },
+        { QStringLiteral("engExitDiaEdit"), "exitDia" },
+    };
+    CEngine copy = motor;
+    const auto* value = static_cast<const double*>(
+        copy.GetElementPointer(copy.GetElementIndex(elements.value(field))));
+    return value ? QString::number(*value, 'g', 17) : QString();
+}
+
+// Types over what a field holds with the keyboard, the window active and the field focused.
+void typeOver(EditorHarness& editor, QLineEdit* edit, const QString& text)
+{
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+// Ends an entry: "tab" and "return" with the keyboard; "save" (File > Save), "other motor"
+// (another motor is selected and then this one again) and "curve edit" (a point of the curve is
+// moved) write the form back while the field is still being edited.
+void endEntry(EditorHarness& editor, QLineEdit* edit, const QString& ending)
+{
+    if (ending == QLatin1String("tab")) {
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+    } else if (ending == QLatin1String("return")) {
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else if (ending == QLatin1String("save")) {
+        QVERIFY(editor.controller->FileSave());
+    } else if (ending == QLatin1String("other motor")) {
+        selectRow(editor, 1);
+        selectRow(editor, 0);
+    } else if (ending == QLatin1String("curve edit")) {
+        QVERIFY(editor.controller->ModifyThrustData(2, 0.5, 7.0));
+    }
+}
+
 // Answers the graph-limits dialog with the given burn time and peak thrust, or cancels it.
 void answerLimits(ScriptedDialogs& dialogs, const QString& time, const QString& thrust, bool ok)
 {
@@ -138,6 +194,11 @@ private slots:
     void delaysAreStoredAndShown();
     void badDelaysAreRefused_data();
     void badDelaysAreRefused();
+    void delaysOfAThousandOrMoreInAFileReadAsBefore();
+    void refusedTextLeavesFieldAndMotorAsTheyWere_data();
+    void refusedTextLeavesFieldAndMotorAsTheyWere();
+    void refusalIsToldOnceThoughTheBoxTakesTheFocus_data();
+    void refusalIsToldOnceThoughTheBoxTakesTheFocus();
     void massEditDerivesValuesAgain_data();
     void massEditDerivesValuesAgain();
     void lengthEditMovesTheAutomaticCGCurve_data();
@@ -394,10 +455,7 @@ void TestMotorForm::delaysAreStoredAndShown_data()
     QTest::newRow("no delay first") << "0,3,P" << QVector<int>{ 0, 3, 1000 } << "0,3,P";
     QTest::newRow("word None") << "None" << QVector<int>{ 1000 } << "P";
     QTest::newRow("emptied") << "" << QVector<int>{} << "";
-    // Only a delay of exactly 1000 reads "P": a longer number holding those digits stays a
-    // number rather than becoming a mix of digits and letters.
-    QTest::newRow("ten thousand") << "10000,21000" << QVector<int>{ 10000, 21000 }
-                                  << "10000,21000";
+    QTest::newRow("longest delay") << "999,P" << QVector<int>{ 999, 1000 } << "999,P";
 }
 
 void TestMotorForm::delaysAreStoredAndShown()
@@ -436,6 +494,19 @@ void TestMotorForm::badDelaysAreRefused_data()
     QTest::newRow("empty part") << "3,,5" << true;
     QTest::newRow("trailing comma") << "3,5," << true;
     QTest::newRow("beyond any number") << "99999999999" << true;
+    QTest::newRow("beyond an int by one") << "2147483648" << true;
+    // The model stores a plugged motor as the delay 1000: a typed delay of 1000 s or more would
+    // be saved and shown as "P".
+    QTest::newRow("a thousand") << "1000" << true;
+    QTest::newRow("a thousand and one") << "1001" << true;
+    QTest::newRow("65535") << "65535" << true;
+    QTest::newRow("99999") << "99999" << true;
+    QTest::newRow("a thousand after a delay") << "3,1000" << true;
+    QTest::newRow("ten thousand") << "10000,21000" << true;
+    QTest::newRow("largest int") << "2147483647" << true;
+    // A plugged word glued to a delay is no list of delays (it read as 31000).
+    QTest::newRow("digit and letter") << "3P" << true;
+    QTest::newRow("two words") << "PN" << true;
     // Lists of delays: the field takes them as it always has.
     QTest::newRow("minus zero") << "-0" << false;
     QTest::newRow("plain delays") << "4,6" << false;
@@ -475,6 +546,7 @@ void TestMotorForm::badDelaysAreRefused()
     QCOMPARE(told.parent.data(), static_cast<QWidget*>(editor.window.get()));
     QVERIFY(told.text.contains(QStringLiteral("\"%1\"").arg(typed)));
     QVERIFY(told.text.contains(QStringLiteral("3,5,7")));
+    QVERIFY(told.text.contains(QStringLiteral("whole seconds from 0 to 999")));
     QVERIFY(told.text.contains(QStringLiteral("P for a plugged motor")));
 
     // Typed with the keyboard and ended with Return.
@@ -502,6 +574,167 @@ void TestMotorForm::badDelaysAreRefused()
     QCOMPARE(editor.dialogs.calls().size(), 4);
     for (const DialogCall& call : editor.dialogs.calls())
         QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+}
+
+// Must pass: delays of 1000 s or more that a file holds read as before: 1000 shows as "P",
+// a larger delay as its number, and looking at them changes nothing.
+void TestMotorForm::delaysOfAThousandOrMoreInAFileReadAsBefore()
+{
+    QByteArray xml = EditorHarness::readFile(kFixture);
+    QVERIFY(xml.contains("delays=\"0,3,5,7\""));
+    xml.replace("delays=\"0,3,5,7\"", "delays=\"3,1000,10000\"");
+    EditorHarness editor;
+    const QString path = editor.motorFile(QStringLiteral("large.vxe"), xml);
+    QString open = path;
+    editor.controller->FileRead(open);
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(editor.ui().ejectionEdit->text(), QStringLiteral("3,P,10000"));
+    selectRow(editor, 1);
+    selectRow(editor, 0);
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 3, 1000, 10000 }));
+    QVERIFY(!editor.controller->isModified());
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestMotorForm::refusedTextLeavesFieldAndMotorAsTheyWere_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("told"); // in the message; empty: restored without a word
+
+    // Written as numbers, but beyond what the program holds: told.
+    QTest::newRow("initial mass 1e400, Tab") << "initWtEdit" << "1e400" << "tab" << "Initial mass";
+    QTest::newRow("diameter 1e400, Tab") << "diameterEdit" << "1e400" << "tab" << "Diameter";
+    QTest::newRow("length -1e400, Return") << "lengthEdit" << "-1e400" << "return" << "Length";
+    QTest::newRow("propellant 1e-400, Tab") << "propWtEdit" << "1e-400" << "tab"
+                                            << "Propellant mass";
+    QTest::newRow("throat 1.8e308, Tab") << "engThroatDiaEdit" << "1.8e308" << "tab"
+                                         << "Throat diameter";
+    QTest::newRow("exit 1e400, saved") << "engExitDiaEdit" << "1e400" << "save" << "Exit diameter";
+    QTest::newRow("initial mass 1e400, other motor") << "initWtEdit" << "1e400" << "other motor"
+                                                     << "Initial mass";
+    QTest::newRow("diameter 1e400, curve edit") << "diameterEdit" << "1e400" << "curve edit"
+                                                << "Diameter";
+    // Plainly unfinished: the field shows the motor's value again without a word.
+    QTest::newRow("initial mass emptied, Tab") << "initWtEdit" << "" << "tab" << "";
+    QTest::newRow("diameter minus, Tab") << "diameterEdit" << "-" << "tab" << "";
+    QTest::newRow("length 1e, Return") << "lengthEdit" << "1e" << "return" << "";
+    QTest::newRow("propellant 1e, saved") << "propWtEdit" << "1e" << "save" << "";
+    QTest::newRow("exit emptied, other motor") << "engExitDiaEdit" << "" << "other motor" << "";
+    QTest::newRow("throat point, curve edit") << "engThroatDiaEdit" << "." << "curve edit" << "";
+    // Delays of 1000 s or more, which the motor would keep as plugged.
+    const QString range = QStringLiteral("from 0 to 999");
+    QTest::newRow("delay 1000, Tab") << "ejectionEdit" << "1000" << "tab" << range;
+    QTest::newRow("delay 1001, Tab") << "ejectionEdit" << "1001" << "tab" << range;
+    QTest::newRow("delay 65535, Return") << "ejectionEdit" << "65535" << "return" << range;
+    QTest::newRow("delay 99999, saved") << "ejectionEdit" << "99999" << "save" << range;
+    QTest::newRow("delays 3,1000, Tab") << "ejectionEdit" << "3,1000" << "tab" << range;
+    QTest::newRow("delays 3,1000, other motor") << "ejectionEdit" << "3,1000" << "other motor"
+                                                << range;
+    QTest::newRow("delays 4,P,1000, curve edit") << "ejectionEdit" << "4,P,1000" << "curve edit"
+                                                 << range;
+    QTest::newRow("delay beyond an int, Tab") << "ejectionEdit" << "99999999999" << "tab" << range;
+}
+
+// Must pass: a text a field does not take, however the field is left or the form written back,
+// leaves the field showing the motor's value and the motor as it was; a number or delay the user
+// may think taken is told once, an unfinished text goes back without a word. Nothing counts as
+// changed: Exit asks nothing and File > Save writes the same bytes.
+void TestMotorForm::refusedTextLeavesFieldAndMotorAsTheyWere()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(QString, told);
+
+    EditorHarness editor;
+    const QString path = openCopy(editor, kFixture, QStringLiteral("refused.vxe"));
+    // The file as the program writes it, to compare a later save with.
+    QVERIFY(editor.controller->FileSave());
+    const QByteArray before = EditorHarness::readFile(path);
+    auto* edit = editor.window->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    const QString shown = edit->text();
+    const QString held = heldValue(storedMotor(editor, 0), field);
+
+    typeOver(editor, edit, typed);
+    endEntry(editor, edit, ending);
+
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(heldValue(*editor.controller->workingEngine(), field), held);
+    QCOMPARE(heldValue(storedMotor(editor, 0), field), held);
+    if (told.isEmpty()) {
+        QCOMPARE(editor.dialogs.calls().size(), 0);
+    } else {
+        QCOMPARE(editor.dialogs.calls().size(), 1);
+        const DialogCall call = editor.dialogs.last();
+        QCOMPARE(call.kind, QStringLiteral("information"));
+        QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+        QCOMPARE(call.parent.data(), static_cast<QWidget*>(editor.window.get()));
+        QVERIFY2(call.text.contains(QStringLiteral("\"%1\"").arg(typed)), qPrintable(call.text));
+        QVERIFY2(call.text.contains(told), qPrintable(call.text));
+        // A number field's message names the value it shows again.
+        if (field != QLatin1String("ejectionEdit"))
+            QVERIFY2(call.text.contains(shown), qPrintable(call.text));
+    }
+    if (ending == QLatin1String("curve edit"))
+        return; // the curve did change
+    editor.dialogs.clear();
+    QVERIFY(!editor.controller->isModified());
+    QCOMPARE(editor.controller->QuerySaveChanges(), 0);
+    QVERIFY(editor.controller->FileSave());
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(EditorHarness::readFile(path), before);
+}
+
+void TestMotorForm::refusalIsToldOnceThoughTheBoxTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("inches");
+
+    QTest::newRow("initial mass, Tab") << "initWtEdit" << "1e400" << "tab" << false;
+    QTest::newRow("initial mass, Return") << "initWtEdit" << "1e400" << "return" << false;
+    QTest::newRow("initial mass, saved") << "initWtEdit" << "1e400" << "save" << false;
+    // A double, but none in millimetres: the field's validator takes it, the binder does not.
+    QTest::newRow("diameter in inches, Tab") << "diameterEdit" << "1e308" << "tab" << true;
+    QTest::newRow("diameter in inches, Return") << "diameterEdit" << "1e308" << "return" << true;
+    QTest::newRow("delays, Tab") << "ejectionEdit" << "1000" << "tab" << false;
+    QTest::newRow("delays, Return") << "ejectionEdit" << "1000" << "return" << false;
+    QTest::newRow("delays, saved") << "ejectionEdit" << "1000" << "save" << false;
+}
+
+// Must pass: a box that opens on a refusal takes the focus from the field, which is thereby
+// left once more; that finds the field showing the motor's value and tells nothing again.
+void TestMotorForm::refusalIsToldOnceThoughTheBoxTakesTheFocus()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(bool, inches);
+
+    EditorHarness editor;
+    if (inches)
+        editor.controller->enginePreferences()->m_nDiameterUnits = DIM_INCHES;
+    openCopy(editor, kFixture, QStringLiteral("focus.vxe"));
+    editor.dialogs.setBoxesTakeFocus(true);
+    auto* edit = editor.window->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    const QString shown = edit->text();
+
+    typeOver(editor, edit, typed);
+    endEntry(editor, edit, ending);
+    QCOMPARE(edit->text(), shown);
+    // The focus goes back and forth once more: still nothing to tell.
+    editor.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QVERIFY(!editor.controller->isModified());
 }
 
 void TestMotorForm::massEditDerivesValuesAgain_data()

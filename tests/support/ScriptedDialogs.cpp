@@ -3,7 +3,9 @@
 #include "CVXDatabase.h"
 #include "ScreenFit.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -132,9 +134,38 @@ QMessageBox::StandardButton ScriptedDialogs::messageBox(QMessageBox::Icon icon, 
     call.buttons = int(buttons);
     call.defaultButton = defaultButton;
     Answer answer;
-    if (!takeAnswer(answer))
+    const bool scripted = takeAnswer(answer);
+    if (m_bBoxesTakeFocus)
+        takeFocusLikeABox(icon, parent, title, text);
+    if (!scripted)
         return QMessageBox::StandardButton(escapeAnswer(int(buttons)));
     return QMessageBox::StandardButton(answer.button);
+}
+
+namespace {
+// Lets events run until the window is the active one, or a while has passed.
+void waitUntilActive(QWidget* window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isActiveWindow() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+void ScriptedDialogs::takeFocusLikeABox(QMessageBox::Icon icon, QWidget* parent,
+                                        const QString& title, const QString& text)
+{
+    QWidget* window = parent ? parent->window() : QApplication::activeWindow();
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.show();
+    box.activateWindow();
+    waitUntilActive(&box);
+    box.hide();
+    if (window) {
+        window->activateWindow();
+        waitUntilActive(window);
+    }
 }
 
 QString ScriptedDialogs::fileAnswer(const char* kind, QWidget* parent, const QString& caption,

@@ -51,6 +51,9 @@ public:
     void answerFont(const QFont& font, bool ok = true);
     void answerForm(FormAnswer answer);
     void answerForm(int result);
+    // While on, each message box is also shown for a moment as a real box, which takes the
+    // focus from the window's field as a box the user sees does, and hands it back on closing.
+    void setBoxesTakeFocus(bool on) { m_bBoxesTakeFocus = on; }
 
     const QList<DialogCall>& calls() const { return m_Calls; }
     DialogCall last() const { return m_Calls.isEmpty() ? DialogCall() : m_Calls.last(); }
@@ -95,10 +98,13 @@ private:
                        const QString& dir, const QString& filter, QString* selectedFilter,
                        int options);
     int recordsBox(bool question, const QString& text, int button0, int button1, int button2);
+    void takeFocusLikeABox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                           const QString& text);
 
     QList<DialogCall> m_Calls;
     QList<Answer> m_Answers;
     int m_nUnscripted = 0;
+    bool m_bBoxesTakeFocus = false;
 };
 
 #endif // SCRIPTEDDIALOGS_H

@@ -1,7 +1,10 @@
 #include "UIValueWithUnits.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDial>
+#include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +77,10 @@ private slots:
     void smallCorrectionInACoarseUnitIsStored_data();
     void smallCorrectionInACoarseUnitIsStored();
     void textThatIsNoNumberIsRefused();
+    void leftFieldShowsTheVariableAgain_data();
+    void leftFieldShowsTheVariableAgain();
+    void popupKeepsTheTextBeingTyped();
+    void editDestroyedWhileBeingTypedInIsLeftAlone();
     void numberNoFiniteInTheStorageUnitIsRefused_data();
     void numberNoFiniteInTheStorageUnitIsRefused();
     void sliderAndNotificationStoreNoInfinity();
@@ -339,6 +346,156 @@ void tst_ValueWithUnits::textThatIsNoNumberIsRefused()
         QVERIFY(BitIdentical(diameter, 24.0));
     }
     QCOMPARE(spy.count(), 0);
+}
+
+void tst_ValueWithUnits::leftFieldShowsTheVariableAgain_data()
+{
+    QTest::addColumn<int>("displayUnit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ending"); // "tab", "return", "click" (focus elsewhere), "write-back"
+    QTest::addColumn<bool>("told");
+
+    // Written as numbers, but no double holds them: the user is told.
+    QTest::newRow("1e400, Tab") << int(DIM_MILLIMETERS) << "1e400" << "tab" << true;
+    QTest::newRow("-1e400, Return") << int(DIM_MILLIMETERS) << "-1e400" << "return" << true;
+    QTest::newRow("1.8e308, focus elsewhere") << int(DIM_MILLIMETERS) << "1.8e308" << "click" << true;
+    QTest::newRow("1e-400, Tab") << int(DIM_MILLIMETERS) << "1e-400" << "tab" << true;
+    QTest::newRow("1e400, written back") << int(DIM_MILLIMETERS) << "1e400" << "write-back" << true;
+    // A double, but none in millimetres.
+    QTest::newRow("1e308 inches, Tab") << int(DIM_INCHES) << "1e308" << "tab" << true;
+    QTest::newRow("1e308 inches, written back") << int(DIM_INCHES) << "1e308" << "write-back" << true;
+    // Unfinished: the field shows the value again without a word.
+    QTest::newRow("emptied, Tab") << int(DIM_MILLIMETERS) << "" << "tab" << false;
+    QTest::newRow("minus, Return") << int(DIM_MILLIMETERS) << "-" << "return" << false;
+    QTest::newRow("1e, Tab") << int(DIM_MILLIMETERS) << "1e" << "tab" << false;
+    QTest::newRow("1e-, written back") << int(DIM_MILLIMETERS) << "1e-" << "write-back" << false;
+    QTest::newRow("point, focus elsewhere") << int(DIM_INCHES) << "." << "click" << false;
+    QTest::newRow("plus, Return") << int(DIM_INCHES) << "+" << "return" << false;
+}
+
+// Must pass: whichever way a field is left, it never goes on showing a text the variable does
+// not hold; the field shows the variable before a refused number is announced, so a message box
+// opening on the announcement finds nothing left to refuse.
+void tst_ValueWithUnits::leftFieldShowsTheVariableAgain()
+{
+    QFETCH(int, displayUnit);
+    QFETCH(QString, typed);
+    QFETCH(QString, ending);
+    QFETCH(bool, told);
+
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("Diameter:"));
+    auto* edit = new QLineEdit;
+    auto* units = new QComboBox;
+    auto* next = new QLineEdit;
+    for (QWidget* widget : { static_cast<QWidget*>(label), static_cast<QWidget*>(edit),
+                             static_cast<QWidget*>(units), static_cast<QWidget*>(next) })
+        layout->addWidget(widget);
+    double diameter = 24.0;
+    int unit = displayUnit;
+    UIValueWithUnits binder(nullptr, "EngingDiameter");
+    binder.ConnectUI(label, edit, units);
+    binder.ConnectDimension(&diameter, 0, 4000, &unit);
+    const QString held = edit->text();
+    QStringList refused;
+    QStringList shownWhenRefused;
+    connect(&binder, &UIValueWithUnits::numberRefused, &window, [&](const QString& text) {
+        refused << text;
+        shownWhenRefused << edit->text();
+    });
+    QSignalSpy changed(&binder, &UIDataMapBase::valueChanged);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    if (ending == QLatin1String("tab"))
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else if (ending == QLatin1String("return"))
+        QTest::keyClick(edit, Qt::Key_Return);
+    else if (ending == QLatin1String("click"))
+        next->setFocus(Qt::MouseFocusReason);
+    else
+        QVERIFY(!binder.GUI_to_Value());
+
+    QCOMPARE(edit->text(), held);
+    QVERIFY(BitIdentical(diameter, 24.0));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(refused, told ? QStringList{ typed } : QStringList());
+    QCOMPARE(shownWhenRefused, told ? QStringList{ held } : QStringList());
+    // Left again, and written back, it has nothing more to refuse.
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(binder.GUI_to_Value());
+    QCOMPARE(refused.size(), told ? 1 : 0);
+
+    // An ordinary number is still taken as typed, without a word.
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    QVERIFY(qAbs(diameter - binder.ConvertUnits(2.0, displayUnit, DIM_MILLIMETERS, -1)) < 1e-9);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(refused.size(), told ? 1 : 0);
+}
+
+// Must pass: the edit's own context menu (a popup) takes the focus while the user is still
+// typing; the text stays for the user to finish.
+void tst_ValueWithUnits::popupKeepsTheTextBeingTyped()
+{
+    Field f;
+    double diameter = 24.0;
+    int unit = DIM_MILLIMETERS;
+    UIValueWithUnits binder(nullptr, "d");
+    binder.ConnectUI(&f.label, &f.edit, &f.units);
+    binder.ConnectDimension(&diameter, 0, 4000, &unit);
+    QSignalSpy refused(&binder, &UIValueWithUnits::numberRefused);
+    f.edit.setText(QStringLiteral("1e"));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&f.edit, &popup);
+    QCOMPARE(f.edit.text(), QStringLiteral("1e"));
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&f.edit, &tab);
+    QCOMPARE(f.edit.text(), QStringLiteral("24.00"));
+    QCOMPARE(refused.count(), 0);
+    QVERIFY(BitIdentical(diameter, 24.0));
+}
+
+// Must pass: an edit that is destroyed while it has the focus loses it on the way, when it is a
+// line edit no longer; the binder, which outlives it, neither reads it nor stores anything.
+void tst_ValueWithUnits::editDestroyedWhileBeingTypedInIsLeftAlone()
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    QLabel label;
+    auto* edit = new QLineEdit;
+    layout->addWidget(edit);
+    layout->addWidget(new QLineEdit);
+    double diameter = 24.0;
+    int unit = DIM_MILLIMETERS;
+    UIValueWithUnits binder(nullptr, "d");
+    binder.ConnectUI(&label, edit, nullptr);
+    binder.ConnectDimension(&diameter, 0, 4000, &unit);
+    QSignalSpy refused(&binder, &UIValueWithUnits::numberRefused);
+    QSignalSpy changed(&binder, &UIDataMapBase::valueChanged);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1e400"));
+    delete edit;
+    QVERIFY(BitIdentical(diameter, 24.0));
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(binder.GUI_to_Value());
 }
 
 void tst_ValueWithUnits::numberNoFiniteInTheStorageUnitIsRefused_data()
