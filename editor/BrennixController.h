@@ -327,6 +327,13 @@ private:
     // label and the value it shows again.
     void tellNumberRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
                            const QString& typed);
+    // The same for a field of the graph-limits dialog, in a box over the dialog.
+    void tellLimitRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
+                          const QString& typed);
+    // A field as the user reads it: its label without the shortcut mark and colon, and the value
+    // it shows with its unit.
+    static QString fieldName(const QLabel* label);
+    static QString shownValue(const QLineEdit* edit, const QComboBox* units);
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();

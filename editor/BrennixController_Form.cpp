@@ -135,21 +135,31 @@ UIValueWithUnits* BrennixController::addUnitsBinder(const char* name, QLabel* la
     return binder;
 }
 
-void BrennixController::tellNumberRefused(const QLabel* label, const QLineEdit* edit,
-                                          const QComboBox* units, const QString& typed)
+QString BrennixController::fieldName(const QLabel* label)
 {
-    // The label as the user reads it: "&Initial mass:" names the initial mass.
+    // "&Initial mass:" names the initial mass.
     QString field = label ? label->text() : QString();
     field.remove(QLatin1Char('&'));
     if (field.endsWith(QLatin1Char(':')))
         field.chop(1);
-    QString held = edit ? edit->text() : QString();
+    return field.trimmed();
+}
+
+QString BrennixController::shownValue(const QLineEdit* edit, const QComboBox* units)
+{
+    const QString value = edit ? edit->text() : QString();
     if (units && !units->currentText().isEmpty())
-        held = QStringLiteral("%1 %2").arg(held, units->currentText());
+        return QStringLiteral("%1 %2").arg(value, units->currentText());
+    return value;
+}
+
+void BrennixController::tellNumberRefused(const QLabel* label, const QLineEdit* edit,
+                                          const QComboBox* units, const QString& typed)
+{
     DialogSeam::information(m_pMainWindow, tr("Invalid data - Brennix"),
                             tr("%1 \"%2\" was not taken: the number is too large or too small "
                                "to be held. The engine keeps %3.")
-                                .arg(field.trimmed(), typed, held),
+                                .arg(fieldName(label), typed, shownValue(edit, units)),
                             QMessageBox::Ok);
 }
 

@@ -536,6 +536,12 @@ bool BrennixController::runLimitsDialog(const QString& title, double& time, doub
     m_pLimitsThrustBinder->ConnectUI(ui.newPeakThrustLabel, ui.newPeakThrustEdit,
                                      ui.newPeakThrustUnits, nullptr);
     m_pLimitsThrustBinder->ConnectForce(&dialogThrust, 0.0, 3000.0, &dialogThrustUnits);
+    // The field shows the limit again; the user is told why the number typed is gone.
+    connect(m_pLimitsThrustBinder, &UIValueWithUnits::numberRefused, dialog,
+            [this, &ui](const QString& typed) {
+                tellLimitRefused(ui.newPeakThrustLabel, ui.newPeakThrustEdit,
+                                 ui.newPeakThrustUnits, typed);
+            });
     m_pLimitsTimeBinder->Value_to_GUI();
     m_pLimitsThrustBinder->Value_to_GUI();
 
@@ -558,19 +564,38 @@ bool BrennixController::runLimitsDialog(const QString& title, double& time, doub
 
 void BrennixController::acceptNewGraphLimits()
 {
-    if (m_pLimitsTimeBinder)
-        m_pLimitsTimeBinder->GUI_to_Value();
-    if (m_pLimitsThrustBinder)
-        m_pLimitsThrustBinder->GUI_to_Value();
+    // A text a field does not take is refused in sight: the field shows its limit again and the
+    // dialog stays open, instead of closing on a limit other than the one shown. The time field
+    // keeps such a text until now; the thrust field tells a number it refuses itself.
+    auto* timeEdit = m_pLimitsTimeBinder
+        ? qobject_cast<QLineEdit*>(m_pLimitsTimeBinder->focusWidget()) : nullptr;
+    const QString typedTime = timeEdit ? timeEdit->text() : QString();
+    const bool timeTaken = !m_pLimitsTimeBinder || m_pLimitsTimeBinder->GUI_to_Value();
+    const bool thrustTaken = !m_pLimitsThrustBinder || m_pLimitsThrustBinder->GUI_to_Value();
     // A new motor ends at its burn time: at 0 or before, its two points would both lie at 0 s,
     // a curve no motor file can hold. The graph limits alone may be 0 (the curve's own range).
     if (m_bLimitsForNewMotor && m_pLimitsTimeBinder && !(m_pLimitsTimeBinder->GetDouble() > 0.0)) {
-        QWidget* edit = m_pLimitsTimeBinder->focusWidget();
-        DialogSeam::warning(edit ? edit->window() : nullptr, tr("Brennix"),
+        DialogSeam::warning(timeEdit ? timeEdit->window() : nullptr, tr("Brennix"),
                             tr("The burn time of a new engine must be greater than zero."));
         return; // the dialog stays open for a correction
     }
+    if (!timeTaken) {
+        if (auto* dialog = qobject_cast<NewGraphLimitsDialog*>(timeEdit ? timeEdit->window() : nullptr))
+            tellLimitRefused(dialog->ui.newBurnTimeLabel, timeEdit, nullptr, typedTime);
+        return;
+    }
+    if (!thrustTaken)
+        return;
     emit closeNewGraphLimitsDialog();
+}
+
+void BrennixController::tellLimitRefused(const QLabel* label, const QLineEdit* edit,
+                                         const QComboBox* units, const QString& typed)
+{
+    DialogSeam::information(edit ? edit->window() : m_pMainWindow, tr("Invalid data - Brennix"),
+                            tr("%1 \"%2\" was not taken. The limit stays %3.")
+                                .arg(fieldName(label), typed, shownValue(edit, units)),
+                            QMessageBox::Ok);
 }
 
 void BrennixController::setGraphLimits()

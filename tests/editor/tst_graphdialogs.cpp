@@ -85,6 +85,8 @@ private slots:
     void limitsTypedAndLeftAreDroppedUnlessOK_data();
     void limitsTypedAndLeftAreDroppedUnlessOK();
     void limitsOfZeroAreTaken();
+    void limitNotTakenIsRefusedInSight_data();
+    void limitNotTakenIsRefusedInSight();
     void escapeRejectsBothDialogs();
     void propertiesDialogShowsTheMotorsAxes();
     void zeroStepsShowAsTypedAndLetTheGraphsChoose();
@@ -252,6 +254,85 @@ void TestGraphDialogs::limitsTypedAndLeftAreDroppedUnlessOK()
 
 // The graph limits only widen the thrust graph: a burn time and a peak of 0 give it back the
 // curve's own range, and are taken without a word.
+void TestGraphDialogs::limitNotTakenIsRefusedInSight_data()
+{
+    QTest::addColumn<bool>("timeField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leaveWithTab");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("staysOpen");
+
+    // The time field keeps what it does not take until OK; the thrust field gives its limit
+    // back as soon as it is left, so OK then takes what it shows.
+    QTest::newRow("time too large, OK") << true << "1e400" << false << true << true;
+    QTest::newRow("time too large, Tab, OK") << true << "1e400" << true << true << true;
+    QTest::newRow("time unfinished, OK") << true << "1e" << false << true << true;
+    QTest::newRow("thrust too large, OK") << false << "1e400" << false << true << true;
+    QTest::newRow("thrust too large, Tab, OK") << false << "1e400" << true << true << false;
+    // A plainly unfinished number goes back without a word, as in the motor form.
+    QTest::newRow("thrust unfinished, Tab, OK") << false << "1e" << true << false << false;
+}
+
+// Must pass: a text a limits field does not take never closes the dialog on a limit other than
+// the one shown. The field shows its limit again, the user is told (over the dialog) what was not
+// taken, and the limits stay as they were; a second OK then takes what the fields show.
+void TestGraphDialogs::limitNotTakenIsRefusedInSight()
+{
+    QFETCH(bool, timeField);
+    QFETCH(QString, typed);
+    QFETCH(bool, leaveWithTab);
+    QFETCH(bool, told);
+    QFETCH(bool, staysOpen);
+
+    EditorHarness editor;
+    openFixture(editor);
+    answerLimits(editor.dialogs, QStringLiteral("3"), QStringLiteral("40"), true);
+    editor.controller->setGraphLimits();
+    editor.dialogs.clear();
+
+    QStringList offered;
+    QStringList shown;
+    bool closedByFirstOK = true;
+    QPointer<QWidget> dialogSeen;
+    editor.dialogs.answerForm([&](QDialog* dialog) {
+        Ui::NewGraphLimitsDialog_gui& ui = qobject_cast<NewGraphLimitsDialog*>(dialog)->ui;
+        dialogSeen = dialog;
+        QLineEdit* edit = timeField ? ui.newBurnTimeEdit : ui.newPeakThrustEdit;
+        const QString before = edit->text();
+        offered << ui.newBurnTimeEdit->text() << ui.newPeakThrustEdit->text();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        if (leaveWithTab)
+            QTest::keyClick(edit, Qt::Key_Tab);
+        ui.okButton->click();
+        closedByFirstOK = dialog->result() == QDialog::Accepted;
+        shown << before << edit->text();
+        if (!closedByFirstOK)
+            ui.okButton->click();
+        return dialog->result();
+    });
+    editor.controller->setGraphLimits();
+
+    QCOMPARE(closedByFirstOK, !staysOpen);
+    QCOMPARE(shown.at(1), shown.at(0));
+    QCOMPARE(editor.controller->workingEngine()->GetTempBurnTime(), offered.at(0).toDouble());
+    QVERIFY(qAbs(editor.controller->workingEngine()->GetTempPeakThrust(0) - offered.at(1).toDouble()) < 1e-9);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), told ? 1 : 0);
+    if (told) {
+        const DialogCall& call = editor.dialogs.calls().at(1);
+        QCOMPARE(call.kind, QStringLiteral("information"));
+        QCOMPARE(call.title, QStringLiteral("Invalid data - Brennix"));
+        QVERIFY2(call.text.contains(QStringLiteral("\"%1\" was not taken").arg(typed)),
+                 qPrintable(call.text));
+        QVERIFY2(call.text.contains(timeField ? QStringLiteral("burn time") : QStringLiteral("peak thrust")),
+                 qPrintable(call.text));
+        QVERIFY(call.hadParent);
+    }
+}
+
 void TestGraphDialogs::limitsOfZeroAreTaken()
 {
     EditorHarness editor;
