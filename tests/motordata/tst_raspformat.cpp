@@ -67,6 +67,15 @@ int lineInMessage(const QString& error)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The comments of every motor of db, in file order.
+QStringList commentsOf(CEngineDatabase& db)
+{
+    QStringList texts;
+    for (const CEngine* motor : db.GetEngineList())
+        texts << motor->GetComments();
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Point)
@@ -619,12 +628,6 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, comments);
         QFETCH(QByteArray, saved);
-        const auto commentsOf = [](CEngineDatabase& db) {
-            QStringList texts;
-            for (const CEngine* motor : db.GetEngineList())
-                texts << motor->GetComments();
-            return texts;
-        };
         CEngineDatabase db;
         QVERIFY(readText(db, text));
         QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
@@ -685,12 +688,6 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, comments);
         QFETCH(QString, skipped);
-        const auto commentsOf = [](CEngineDatabase& db) {
-            QStringList texts;
-            for (const CEngine* motor : db.GetEngineList())
-                texts << motor->GetComments();
-            return texts;
-        };
         CEngineDatabase db;
         QVERIFY(readText(db, text));
         QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
