@@ -309,12 +309,25 @@ bool BrennixController::FileAppend(QString& path)
     return true;
 }
 
+namespace {
+
+// Besides what RASP has no field for, a motor loses what the user set that the file cannot give
+// back: a "_" in the manufacturer's name reads back as a blank, and the graphs' axis settings are
+// not written at all.
+bool losesDataInRASP(const CEngine& motor)
+{
+    return motor.ExceedsRASPLimitations() || motor.RASPChangesManufacturer()
+        || motor.HoldsGraphSettings();
+}
+
+} // namespace
+
 bool BrennixController::saveToRASPAllowed()
 {
     const QList<CEngine*>& motors = m_pEngineDatabase->GetEngineList();
     int exceeding = 0;
     for (const CEngine* motor : motors)
-        exceeding += motor->ExceedsRASPLimitations() ? 1 : 0;
+        exceeding += losesDataInRASP(*motor) ? 1 : 0;
     if (exceeding == 0)
         return true;
 
@@ -325,8 +338,10 @@ bool BrennixController::saveToRASPAllowed()
                   "format:<br><ul><li>Custom mass burn curves.</li><li>Custom CG curves.</li>"
                   "<li>More than 64 time,thrust data pairs.</li><li>Nozzle throat diameter or "
                   "nozzle exit diameter specified.</li><li>Engine type other than "
-                  "\"Unspecified\"</li></ul><br><br>If you wish to retain this data you need to "
-                  "save this engine data file in the Vexalon (.vxe) format.</p>")
+                  "\"Unspecified\"</li><li>Manufacturer names containing \"_\" (each \"_\" "
+                  "reads back as a blank).</li><li>Graph display properties.</li></ul><br><br>If "
+                  "you wish to retain this data you need to save this engine data file in the "
+                  "Vexalon (.vxe) format.</p>")
                    .arg(exceeding)
                    .arg(motors.size());
     } else {
@@ -335,8 +350,10 @@ bool BrennixController::saveToRASPAllowed()
                   "format:<br><ul><li>Custom mass burn curves.</li><li>Custom CG curves.</li>"
                   "<li>More than 64 time,thrust data pairs.</li><li>Nozzle throat diameter or "
                   "nozzle exit diameter specified.</li><li>Engine type other than "
-                  "\"Unspecified\"</li></ul><br><br>If you wish to retain this data you need to "
-                  "save this engine data file in the Vexalon (.vxe) format.</p>");
+                  "\"Unspecified\"</li><li>Manufacturer names containing \"_\" (each \"_\" "
+                  "reads back as a blank).</li><li>Graph display properties.</li></ul><br><br>If "
+                  "you wish to retain this data you need to save this engine data file in the "
+                  "Vexalon (.vxe) format.</p>");
     }
     DialogSeam::warning(m_pMainWindow, QStringLiteral("Brennix"), text, QMessageBox::Ok);
     return false;

@@ -1390,6 +1390,24 @@ QStringList CEngine::RASPWriteProblems() const
     return problems;
 }
 
+bool CEngine::RASPChangesManufacturer() const
+{
+    return m_Mfg.contains(QLatin1Char('_'));
+}
+
+bool CEngine::HoldsGraphSettings() const
+{
+    const CEngine fresh;
+    return m_nTimeDivisions != fresh.m_nTimeDivisions || m_dTimeStepSize != fresh.m_dTimeStepSize
+        || m_bTimeFixedDivisions != fresh.m_bTimeFixedDivisions
+        || m_nThrustDivisions != fresh.m_nThrustDivisions || m_dThrustStepSize != fresh.m_dThrustStepSize
+        || m_bThrustFixedDivisions != fresh.m_bThrustFixedDivisions
+        || m_nMassDivisions != fresh.m_nMassDivisions || m_dMassStepSize != fresh.m_dMassStepSize
+        || m_bMassFixedDivisions != fresh.m_bMassFixedDivisions
+        || m_nCGDivisions != fresh.m_nCGDivisions || m_dCGStepSize != fresh.m_dCGStepSize
+        || m_bCGFixedDivisions != fresh.m_bCGFixedDivisions;
+}
+
 void CEngine::GetLongMfgName(QString& name) const
 {
     struct Maker {

@@ -199,6 +199,12 @@ public:
     // what RASP drops by design, which ExceedsRASPLimitations warns about): one translated
     // reason per fault, empty when it can be written.
     QStringList RASPWriteProblems() const;
+    // True when the manufacturer holds "_": RASP writes a blank as "_" and reads every "_" back
+    // as a blank, so the name comes back changed.
+    bool RASPChangesManufacturer() const;
+    // True when any axis setting of the graphs (divisions, step size, fixed divisions) differs
+    // from a new motor's; only the Vexalon format keeps them.
+    bool HoldsGraphSettings() const;
     // Every point's CG becomes half the motor length.
     void calculateCrudeCG();
     // Replaces the curve by the points of a whitespace-separated text; 0, or 2 when a token fails.

@@ -5,7 +5,9 @@
 
 #include "CEngine.h"
 #include "CEngineDatabase.h"
+#include "GraphPropertiesDialog.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -90,6 +92,40 @@ void drop(MainScreen* window, const QList<QUrl>& urls)
     QCoreApplication::sendEvent(window, &event);
     QVERIFY(event.isAccepted());
 }
+
+// The motors of the RASP file at path, read as the program reads them; empty when it fails.
+QList<CEngine> raspMotorsIn(const QString& path)
+{
+    QList<CEngine> motors;
+    CEngineDatabase database(path.toUtf8().constData());
+    if (!database.ReadCurrentFile(false) || !database.GetLastError().isEmpty())
+        return motors;
+    for (const CEngine* motor : database.GetEngineList())
+        motors.append(*motor);
+    return motors;
+}
+
+// Clicks a row of the motor list as the user does.
+void clickMotorRow(EditorHarness& h, int row)
+{
+    QTableWidget* table = h.ui().m_EngineTable;
+    QTableWidgetItem* item = table->item(row, 0);
+    QVERIFY(item);
+    table->scrollToItem(item);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(item).center());
+    QCOMPARE(table->currentRow(), row);
+}
+
+// The end of the warning about what a RASP file cannot carry, the same for some and for all motors.
+const QString kRaspWarningEnd = QStringLiteral(
+    "The following features cannot be saved in this format:<br><ul><li>Custom mass burn "
+    "curves.</li><li>Custom CG curves.</li><li>More than 64 time,thrust data pairs.</li>"
+    "<li>Nozzle throat diameter or nozzle exit diameter specified.</li><li>Engine type "
+    "other than \"Unspecified\"</li><li>Manufacturer names containing \"_\" (each \"_\" "
+    "reads back as a blank).</li><li>Graph display properties.</li></ul><br><br>If you wish "
+    "to retain this data you need to save this engine data file in the Vexalon (.vxe) "
+    "format.</p>");
 
 } // namespace
 
@@ -1104,17 +1140,145 @@ private slots:
         QCOMPARE(call.title, QStringLiteral("Brennix"));
         QCOMPARE(call.parent.data(), h.window.get());
         QVERIFY2(call.text.startsWith(start), qPrintable(call.text));
-        QVERIFY(call.text.endsWith(QStringLiteral(
-            "The following features cannot be saved in this format:<br><ul><li>Custom mass burn "
-            "curves.</li><li>Custom CG curves.</li><li>More than 64 time,thrust data pairs.</li>"
-            "<li>Nozzle throat diameter or nozzle exit diameter specified.</li><li>Engine type "
-            "other than \"Unspecified\"</li></ul><br><br>If you wish to retain this data you need "
-            "to save this engine data file in the Vexalon (.vxe) format.</p>")));
+        QVERIFY2(call.text.endsWith(kRaspWarningEnd), qPrintable(call.text));
 
         // File > Save of the RASP file warns again, and still writes.
         h.dialogs.clear();
         QVERIFY(h.controller->FileSave());
         QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+    }
+
+    // A manufacturer typed with "_" is saved, and the warning says that the "_" comes back as a
+    // blank, which it does.
+    void raspSaveWarnsAboutAManufacturerWithUnderscore()
+    {
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        QLineEdit* edit = h.ui().engMfgCombo->lineEdit();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Acme_Rockets"));
+        QCOMPARE(h.ui().engMfgCombo->currentText(), QStringLiteral("Acme_Rockets"));
+
+        h.dialogs.answerButton(QMessageBox::Ok);
+        QVERIFY(h.controller->FileSave());
+        QCOMPARE(h.dialogs.calls().size(), 1);
+        const DialogCall call = h.dialogs.last();
+        QCOMPARE(call.kind, QStringLiteral("warning"));
+        QCOMPARE(call.title, QStringLiteral("Brennix"));
+        QCOMPARE(call.parent.data(), h.window.get());
+        QVERIFY2(call.text.startsWith(QStringLiteral("<p>1 out of 2 engines in this file contain data")),
+                 qPrintable(call.text));
+        QVERIFY2(call.text.endsWith(kRaspWarningEnd), qPrintable(call.text));
+        QCOMPARE(h.dialogs.unscripted(), 0);
+
+        // The save went on: the motor holds the name as typed, the file gives it with a blank.
+        QVERIFY(!h.controller->isModified());
+        QCOMPARE(h.controller->workingDatabase()->GetEngineList().at(0)->GetMfg(),
+                 QStringLiteral("Acme_Rockets"));
+        const QList<CEngine> motors = raspMotorsIn(path);
+        QCOMPARE(motors.size(), 2);
+        QCOMPARE(motors.at(0).GetMfg(), QStringLiteral("Acme Rockets"));
+        QCOMPARE(motors.at(1).GetMfg(), QStringLiteral("E"));
+    }
+
+    // Graph display properties set on a motor of a RASP file count as a change; the save, by
+    // File > Save or by Yes at Exit, warns that the file does not keep them, and still writes.
+    void raspSaveWarnsAboutGraphDisplayProperties_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("File > Save") << false;
+        QTest::newRow("Exit answered Yes") << true;
+    }
+
+    void raspSaveWarnsAboutGraphDisplayProperties()
+    {
+        QFETCH(bool, byExit);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.eng"), EditorHarness::raspMotors(2));
+        QVERIFY(h.controller->FileRead(path));
+        clickMotorRow(h, 1);
+        h.dialogs.answerForm([](QDialog* dialog) {
+            auto* properties = qobject_cast<GraphPropertiesDialog*>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            properties->ui.timeDivisionsEdit->setText(QStringLiteral("4"));
+            properties->ui.OKButton->click();
+            return properties->result();
+        });
+        h.ui().SetGraphDisplayProperties->click();
+        QCOMPARE(h.controller->workingEngine()->GetTimeDivisions(), 4);
+        QVERIFY(h.controller->isModified());
+
+        h.dialogs.clear();
+        if (byExit) {
+            h.dialogs.answerButton(QMessageBox::Yes);
+            h.dialogs.answerButton(QMessageBox::Ok);
+            h.ui().fileExitAction->trigger();
+            QCOMPARE(h.exitCodes, QList<int>{0});
+            QCOMPARE(h.dialogs.calls().size(), 2);
+            QCOMPARE(h.dialogs.calls().first().kind, QStringLiteral("question"));
+        } else {
+            h.dialogs.answerButton(QMessageBox::Ok);
+            h.ui().fileSaveAction->trigger();
+            QCOMPARE(h.dialogs.calls().size(), 1);
+            QVERIFY(!h.controller->isModified());
+        }
+        const DialogCall call = h.dialogs.last();
+        QCOMPARE(call.kind, QStringLiteral("warning"));
+        QCOMPARE(call.title, QStringLiteral("Brennix"));
+        QVERIFY2(call.text.startsWith(QStringLiteral("<p>1 out of 2 engines in this file contain data")),
+                 qPrintable(call.text));
+        QVERIFY2(call.text.endsWith(kRaspWarningEnd), qPrintable(call.text));
+        QCOMPARE(h.dialogs.unscripted(), 0);
+
+        // Written, without the settings, as the warning said.
+        const QList<CEngine> motors = raspMotorsIn(path);
+        QCOMPARE(motors.size(), 2);
+        QCOMPARE(motors.at(1).GetCode(), QStringLiteral("C2"));
+        QCOMPARE(motors.at(1).GetTimeDivisions(), 10);
+    }
+
+    // A RASP file whose motors hold nothing RASP loses, "_" in the file's manufacturers
+    // included (read as blanks), opens, has every motor clicked, and saves as it did: no box,
+    // the bytes the motor library writes for it.
+    void raspFileClickedThroughSavesWithoutAWord_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("form motors") << QStringLiteral(BRENNIX_TEST_DATA "/form_motors.eng");
+        QTest::newRow("twin motors") << QStringLiteral(BRENNIX_TEST_DATA "/twin_motors.eng");
+    }
+
+    void raspFileClickedThroughSavesWithoutAWord()
+    {
+        QFETCH(QString, source);
+        QTemporaryDir scratch;
+        const QString direct = scratch.filePath(QStringLiteral("direct.eng"));
+        {
+            CEngineDatabase database(source.toUtf8().constData());
+            QVERIFY(database.ReadCurrentFile(false));
+            database.SetDatabaseName(direct.toUtf8().constData());
+            QVERIFY(database.SaveAllEngines());
+        }
+
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.eng"), EditorHarness::readFile(source));
+        QVERIFY(h.controller->FileRead(path));
+        const int rows = h.motorRows();
+        QVERIFY(rows >= 4);
+        for (int row = 0; row < rows; ++row)
+            clickMotorRow(h, row);
+        clickMotorRow(h, 0);
+        QVERIFY(!h.controller->isModified());
+
+        h.ui().fileSaveAction->trigger();
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(EditorHarness::readFile(path), EditorHarness::readFile(direct));
+        // Saved again, the same bytes.
+        h.ui().fileSaveAction->trigger();
+        QCOMPARE(h.dialogs.calls().size(), 0);
+        QCOMPARE(EditorHarness::readFile(path), EditorHarness::readFile(direct));
     }
 };
 

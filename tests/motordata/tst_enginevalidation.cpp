@@ -59,6 +59,16 @@ void setCurve(CEngine& motor, const QVector<QPair<double, double>>& points)
     }
 }
 
+// The twelve axis settings of the graphs, in one text, for comparison.
+QString graphSettings(const CEngine& m)
+{
+    return QStringLiteral("%1 %2 %3 | %4 %5 %6 | %7 %8 %9 | %10 %11 %12")
+        .arg(m.GetTimeDivisions()).arg(m.GetTimeStepSize()).arg(m.GetTimeFixedDivisions())
+        .arg(m.GetThrustDivisions()).arg(m.GetThrustStepSize()).arg(m.GetThrustFixedDivisions())
+        .arg(m.GetMassDivisions()).arg(m.GetMassStepSize()).arg(m.GetMassFixedDivisions())
+        .arg(m.GetCGDivisions()).arg(m.GetCGStepSize()).arg(m.GetCGFixedDivisions());
+}
+
 } // namespace
 
 class TestEngineValidation : public QObject
@@ -73,6 +83,8 @@ private slots:
     void motorReadWithNanTokensFails();
     void raspLimits_data();
     void raspLimits();
+    void raspChangesWhatTheUserSet_data();
+    void raspChangesWhatTheUserSet();
     void longManufacturerNames_data();
     void longManufacturerNames();
     void isCode();
@@ -225,6 +237,78 @@ void TestEngineValidation::raspLimits()
     change(motor);
     QCOMPARE(motor.ExceedsRASPLimitations(), exceeds);
     QCOMPARE(!motor.RASPWriteProblems().isEmpty(), unwritable);
+}
+
+// What a RASP save changes of what the user set, apart from the data RASP has no field for: a
+// "_" in the manufacturer and the graphs' axis settings. Each check agrees with a real save and
+// reopen, and neither widens ExceedsRASPLimitations.
+void TestEngineValidation::raspChangesWhatTheUserSet_data()
+{
+    QTest::addColumn<EngineChange>("change");
+    QTest::addColumn<bool>("manufacturer");
+    QTest::addColumn<bool>("graph");
+    QTest::newRow("complete motor") << EngineChange([](CEngine&) {}) << false << false;
+    QTest::newRow("manufacturer with a blank") << EngineChange([](CEngine& m) { m.SetMfg("Acme Rockets"); })
+                                               << false << false;
+    QTest::newRow("manufacturer with _") << EngineChange([](CEngine& m) { m.SetMfg("Acme_Rockets"); })
+                                         << true << false;
+    QTest::newRow("manufacturer _ alone") << EngineChange([](CEngine& m) { m.SetMfg("_"); }) << true << false;
+    QTest::newRow("time divisions") << EngineChange([](CEngine& m) { m.SetTimeDivisions(4); }) << false << true;
+    QTest::newRow("time step") << EngineChange([](CEngine& m) { m.SetTimeStepSize(0.5); }) << false << true;
+    QTest::newRow("time not fixed") << EngineChange([](CEngine& m) { m.SetTimeFixedDivisions(false); })
+                                    << false << true;
+    QTest::newRow("thrust divisions") << EngineChange([](CEngine& m) { m.SetThrustDivisions(12); }) << false << true;
+    QTest::newRow("thrust step") << EngineChange([](CEngine& m) { m.SetThrustStepSize(5); }) << false << true;
+    QTest::newRow("thrust not fixed") << EngineChange([](CEngine& m) { m.SetThrustFixedDivisions(false); })
+                                      << false << true;
+    QTest::newRow("mass divisions") << EngineChange([](CEngine& m) { m.SetMassDivisions(0); }) << false << true;
+    QTest::newRow("mass step") << EngineChange([](CEngine& m) { m.SetMassStepSize(2); }) << false << true;
+    QTest::newRow("mass not fixed") << EngineChange([](CEngine& m) { m.SetMassFixedDivisions(false); })
+                                    << false << true;
+    QTest::newRow("CG divisions") << EngineChange([](CEngine& m) { m.SetCGDivisions(20); }) << false << true;
+    // A step of 0 draws as automatic, yet the dialog shows it as typed: it is a setting.
+    QTest::newRow("CG step 0") << EngineChange([](CEngine& m) { m.SetCGStepSize(0); }) << false << true;
+    QTest::newRow("CG not fixed") << EngineChange([](CEngine& m) { m.SetCGFixedDivisions(false); })
+                                  << false << true;
+    QTest::newRow("set back to the defaults") << EngineChange([](CEngine& m) {
+        m.SetTimeDivisions(4);
+        m.SetTimeStepSize(0.5);
+        m.SetTimeDivisions(10);
+        m.SetTimeStepSize(-1);
+    }) << false << false;
+    QTest::newRow("both") << EngineChange([](CEngine& m) { m.SetMfg("A_B"); m.SetThrustDivisions(5); })
+                          << true << true;
+}
+
+void TestEngineValidation::raspChangesWhatTheUserSet()
+{
+    QFETCH(EngineChange, change);
+    QFETCH(bool, manufacturer);
+    QFETCH(bool, graph);
+    CEngine motor;
+    completeMotor(motor);
+    change(motor);
+    QCOMPARE(motor.RASPChangesManufacturer(), manufacturer);
+    QCOMPARE(motor.HoldsGraphSettings(), graph);
+    QVERIFY(!motor.ExceedsRASPLimitations());
+    QVERIFY(motor.RASPWriteProblems().isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CEngineDatabase saved;
+    saved.m_DatabaseName = dir.filePath(QStringLiteral("set.eng"));
+    saved.AddNewEngine(motor);
+    QVERIFY2(saved.SaveAllEngines(), qPrintable(saved.GetLastError()));
+    CEngineDatabase reopened;
+    reopened.m_DatabaseName = saved.m_DatabaseName;
+    QVERIFY2(reopened.ReadCurrentFile(false), qPrintable(reopened.GetLastError()));
+    QCOMPARE(reopened.GetEngineCount(), 1);
+    const CEngine& back = *reopened.GetEngineList().at(0);
+    QCOMPARE(back.GetMfg() != motor.GetMfg(), manufacturer);
+    if (manufacturer)
+        QCOMPARE(back.GetMfg(), motor.GetMfg().replace(QLatin1Char('_'), QLatin1Char(' ')));
+    QCOMPARE(graphSettings(back) != graphSettings(motor), graph);
+    QVERIFY(!back.HoldsGraphSettings());
 }
 
 void TestEngineValidation::longManufacturerNames_data()
