@@ -321,8 +321,9 @@ private:
     // The statement of the characters that read as "?"; empty when there were none.
     QString UnreadableCharactersStatement() const;
     // Adds what the read met on its lines and did not take (characters that read as "?", text
-    // after the end of a RASP curve) to the skipped-content text: one statement per kind, each
-    // naming its first line and how many more there are, in the order of those lines.
+    // after the end of a RASP curve, ".tqm" records not read as they stand) to the skipped-content
+    // text: one statement per kind, each naming its first line and how many more there are, in
+    // the order of those lines.
     void TellSkippedLines();
     // The rest of the current line from the read position on, from its first character that is
     // neither white space nor a control byte; empty when there is none. The line is used up.
@@ -390,6 +391,29 @@ private:
     bool ReadTQMFile();
     void ReportUnreadTQMEntries();
 
+    // Records a read takes otherwise than they stand: header numbers that are none and read as 0,
+    // and code records inside a motor (the next motor's, without a separator line in front),
+    // whose records then go into the same motor. Their count and the first of them: its line, its
+    // value, what it is (a field name, or the code of the motor it stands in) and the code of its
+    // motor once read.
+    struct TQMNote {
+        int count = 0;
+        int line = 0;
+        QString text;
+        QString what;
+        QString engine;
+        void add(int atLine, const QString& value, const QString& about);
+        // Adds the notes of a motor read, whose code is engineCode.
+        void add(const TQMNote& motorNotes, const QString& engineCode);
+    };
+    // Takes the notes of the motor just read into the file's.
+    void KeepTQMNotes(const CEngine& motor);
+    QString TQMNumbersStatement() const;
+    QString TQMInnerCodesStatement() const;
+    // Since the last open for reading, of the motors stored.
+    TQMNote m_TQMBadNumbers;
+    TQMNote m_TQMInnerCodes;
+
     // Where the last ".tqm" entry read began, and its last numeric header record, which
     // decides whether the motor is stored, or the point record that was no number.
     struct TQMEntry {
@@ -399,6 +423,10 @@ private:
         int decidingRecord = 0;
         int decidingLine = 0;
         QString decidingText;
+        bool codeSeen = false;
+        // Of this motor; they count once it is stored.
+        TQMNote badNumbers;
+        TQMNote innerCodes;
     };
     TQMEntry m_TQMEntry;
 };

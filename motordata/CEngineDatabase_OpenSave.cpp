@@ -170,6 +170,8 @@ bool CEngineDatabase::OpenForReading()
     m_nCommentLines = 0;
     m_nUnreadableCharacters = 0;
     m_nTextsAfterCurves = 0;
+    m_TQMBadNumbers = TQMNote();
+    m_TQMInnerCodes = TQMNote();
     m_nFirstCommentLine = 0;
     // Latin-1 maps every byte to the character of the same code, so lines are taken from the
     // device's bytes directly; only a text that starts with a byte-order mark goes through a text
@@ -351,6 +353,10 @@ void CEngineDatabase::TellSkippedLines()
         statements.append(qMakePair(m_nFirstUnreadableLine, UnreadableCharactersStatement()));
     if (m_nTextsAfterCurves > 0)
         statements.append(qMakePair(m_nFirstTextAfterCurveLine, TextsAfterCurvesStatement()));
+    if (m_TQMBadNumbers.count > 0)
+        statements.append(qMakePair(m_TQMBadNumbers.line, TQMNumbersStatement()));
+    if (m_TQMInnerCodes.count > 0)
+        statements.append(qMakePair(m_TQMInnerCodes.line, TQMInnerCodesStatement()));
     std::stable_sort(statements.begin(), statements.end(),
                      [](const QPair<int, QString>& a, const QPair<int, QString>& b) { return a.first < b.first; });
     for (const QPair<int, QString>& statement : qAsConst(statements)) {

@@ -58,7 +58,90 @@ bool readPointValue(const QString& part, double& value)
     return ok && std::isfinite(value);
 }
 
+// The header number a record holds, as a message names it.
+QString tqmFieldName(int record)
+{
+    switch (record) {
+    case TQMDiameter: return CEngineDatabase::tr("diameter");
+    case TQMLength: return CEngineDatabase::tr("length");
+    case TQMPropMass: return CEngineDatabase::tr("propellant mass");
+    default: return CEngineDatabase::tr("initial mass");
+    }
+}
+
+// A record's value as a statement quotes it: on one line and not longer than a few words.
+QString quotedValue(const QString& value)
+{
+    const int kMaxQuoted = 30;
+    QString text = value.simplified();
+    if (text.size() > kMaxQuoted)
+        text = text.left(kMaxQuoted - 3) + QStringLiteral("...");
+    return text;
+}
+
+// A motor as a statement names it.
+QString tqmEngineName(const QString& code)
+{
+    return code.isEmpty() ? CEngineDatabase::tr("an engine without a code") : code;
+}
+
 } // namespace
+
+void CEngineDatabase::TQMNote::add(int atLine, const QString& value, const QString& about)
+{
+    if (count++ > 0)
+        return;
+    line = atLine;
+    text = quotedValue(value);
+    what = about;
+}
+
+void CEngineDatabase::TQMNote::add(const TQMNote& motorNotes, const QString& engineCode)
+{
+    if (motorNotes.count == 0)
+        return;
+    if (count == 0) {
+        *this = motorNotes;
+        engine = engineCode;
+    } else {
+        count += motorNotes.count;
+    }
+}
+
+void CEngineDatabase::KeepTQMNotes(const CEngine& motor)
+{
+    m_TQMBadNumbers.add(m_TQMEntry.badNumbers, motor.GetCode());
+    m_TQMInnerCodes.add(m_TQMEntry.innerCodes, motor.GetCode());
+}
+
+QString CEngineDatabase::TQMNumbersStatement() const
+{
+    const TQMNote& note = m_TQMBadNumbers;
+    if (note.count == 0)
+        return QString();
+    const QString line = QString::number(note.line);
+    const QString engine = tqmEngineName(note.engine);
+    return note.count == 1
+        ? tr("Line %1: the %2 \"%3\" of %4 is not a number and reads as 0.").arg(line, note.what, note.text, engine)
+        : tr("Line %1: the %2 \"%3\" of %4 is not a number and reads as 0 (and %5 more).")
+              .arg(line, note.what, note.text, engine, QString::number(note.count - 1));
+}
+
+QString CEngineDatabase::TQMInnerCodesStatement() const
+{
+    const TQMNote& note = m_TQMInnerCodes;
+    if (note.count == 0)
+        return QString();
+    const QString line = QString::number(note.line);
+    const QString engine = tqmEngineName(note.what);
+    return note.count == 1
+        ? tr("Line %1: the engine code \"%2\" stands inside %3, with no separator line in front of it; "
+             "both are read as one engine.")
+              .arg(line, note.text, engine)
+        : tr("Line %1: the engine code \"%2\" stands inside %3, with no separator line in front of it; "
+             "both are read as one engine (and %4 more).")
+              .arg(line, note.text, engine, QString::number(note.count - 1));
+}
 
 bool CEngineDatabase::ReadTQMFile()
 {
@@ -68,6 +151,7 @@ bool CEngineDatabase::ReadTQMFile()
     const int before = m_EngineList.size();
     std::unique_ptr<CEngine> motor(new CEngine());
     while (ReadNextTQMEngine(*motor)) {
+        KeepTQMNotes(*motor);
         motor->AlternateCalculateThrustData();
         motor->SetEmptyMass(motor->GetInitMass(MASS_GRAMS) - motor->GetPropMass(MASS_GRAMS), MASS_GRAMS);
         m_EngineList.append(motor.release());
@@ -131,25 +215,44 @@ bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
             m_TQMEntry.firstLine = m_nLineNumber;
             m_TQMEntry.firstText = QuotedLine();
         }
+        const bool numeric =
+            record == TQMDiameter || record == TQMLength || record == TQMPropMass || record == TQMInitMass;
         bool ok = false;
+        double number = 0.0;
+        if (numeric) {
+            number = value.toDouble(&ok);
+            // A text that is no number reads as 0 (toDouble gives an overflow such as "1e400" as
+            // infinity); a stored motor then says so, as the value shown is not the file's.
+            if (!ok) {
+                number = 0.0;
+                m_TQMEntry.badNumbers.add(m_nLineNumber, value, tqmFieldName(record));
+            }
+        }
         switch (record) {
         case TQMCode:
+            // Only a separator line ends a motor: a code record inside one is most likely the
+            // next motor's, whose records then overwrite this one's. Where that motor begins is
+            // not known (comment records may stand in front of its code), so the motor is read
+            // as before and the read tells it.
+            if (m_TQMEntry.codeSeen)
+                m_TQMEntry.innerCodes.add(m_nLineNumber, value, motor.GetCode());
+            m_TQMEntry.codeSeen = true;
             motor.SetCode(value);
             break;
         case TQMManufacturer:
             motor.SetMfg(value);
             break;
         case TQMDiameter:
-            motor.SetDiameter(value.toDouble(&ok), DIM_INCHES);
+            motor.SetDiameter(number, DIM_INCHES);
             break;
         case TQMLength:
-            motor.SetLength(value.toDouble(&ok), DIM_INCHES);
+            motor.SetLength(number, DIM_INCHES);
             break;
         case TQMPropMass:
-            motor.SetPropMass(value.toDouble(&ok), MASS_GRAMS);
+            motor.SetPropMass(number, MASS_GRAMS);
             break;
         case TQMInitMass:
-            motor.SetInitMass(value.toDouble(&ok), MASS_GRAMS);
+            motor.SetInitMass(number, MASS_GRAMS);
             break;
         case TQMCommentLine:
             comments += value;
@@ -187,7 +290,7 @@ bool CEngineDatabase::ReadNextTQMEngine(CEngine& motor)
         default:
             break;
         }
-        if (record == TQMDiameter || record == TQMLength || record == TQMPropMass || record == TQMInitMass) {
+        if (numeric) {
             numberOk = ok;
             m_TQMEntry.decidingRecord = record;
             m_TQMEntry.decidingLine = m_nLineNumber;

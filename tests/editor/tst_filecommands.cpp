@@ -349,6 +349,42 @@ private slots:
         QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
     }
 
+    // A fixed-column file whose records are not all read as they stand opens as before, with a
+    // warning that names the first such record by its line.
+    void fixedColumnRecordsNotReadAsTheyStandAreWarnedAbout_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("statement");
+        const auto motor = [](const QByteArray& code, const QByteArray& diameter) {
+            return " 1  Engine code    " + code + "\n 3  Manufacturer   Tavrel\n07  Diameter       " + diameter
+                + "\n 8  Length (in)    4\n11  Prop. mass (g) 30\n12  Total mass (g) 60\n"
+                  "20  Time/Thrust    0.1 40\n20  Time/Thrust    1.0 0\n";
+        };
+        QTest::newRow("a diameter that is no number")
+            << motor("F52", "abc") + "----------\n" + motor("C6", "0.71") << 2
+            << "Line 3: the diameter \"abc\" of F52 is not a number and reads as 0.";
+        QTest::newRow("two motors with a blank line between") << motor("F52", "1.1") + "\n" + motor("C6", "0.71") << 1
+            << "Line 10: the engine code \"C6\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine.";
+    }
+
+    void fixedColumnRecordsNotReadAsTheyStandAreWarnedAbout()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rows);
+        QFETCH(QString, statement);
+        EditorHarness h;
+        QString path = h.motorFile(QStringLiteral("m.tqm"), bytes);
+        QVERIFY(h.controller->FileRead(path));
+        QCOMPARE(h.motorRows(), rows);
+        QCOMPARE(h.dialogs.count(QStringLiteral("warning")), 1);
+        const QString warning = h.dialogs.last().text;
+        QVERIFY2(warning.contains(QStringLiteral("The file %1 holds content that was not read").arg(path)), qPrintable(warning));
+        QVERIFY2(warning.contains(statement), qPrintable(warning));
+        QVERIFY(!h.controller->isModified());
+    }
+
     void readOrSaveLeavesTheDataUnchanged_data()
     {
         QTest::addColumn<QString>("name");

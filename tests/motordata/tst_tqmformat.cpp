@@ -240,6 +240,174 @@ private slots:
         QCOMPARE(kept.GetEngineCount(), 1);
         QCOMPARE(motorAt(kept, 0).GetDiameter(DIM_MILLIMETERS), 0.0);
         QVERIFY(kept.GetLastError().isEmpty());
+        QCOMPARE(kept.GetSkippedContent(), QStringLiteral("Line 3: the diameter \"abc\" of A1 is not a number and reads as 0."));
+    }
+
+    // A header number that is none reads as 0, and the read tells it with its line and text;
+    // the motor is stored as before when a later header number holds one.
+    void aHeaderNumberThatIsNoneIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("skipped");
+        // The header's lines: 1 code, 3 diameter, 4 length, 6 propellant mass, 7 initial mass.
+        QTest::newRow("diameter abc") << header("F52", "abc") << 7
+                                      << "Line 3: the diameter \"abc\" of F52 is not a number and reads as 0.";
+        QTest::newRow("length with a decimal comma") << header("F52", "1.5", "12,5") << 8
+                                                     << "Line 4: the length \"12,5\" of F52 is not a number and reads as 0.";
+        QTest::newRow("propellant mass n/a") << header("F52", "1.5", "4", "n/a") << 11
+                                             << "Line 6: the propellant mass \"n/a\" of F52 is not a number and reads as 0.";
+        QTest::newRow("initial mass, a diameter after it")
+            << header("F52", "1.5", "4", "30", "x") + record(7, "1.5") << 12
+            << "Line 7: the initial mass \"x\" of F52 is not a number and reads as 0.";
+        QTest::newRow("a number and a word") << header("F52", "1.5 in") << 7
+                                             << "Line 3: the diameter \"1.5 in\" of F52 is not a number and reads as 0.";
+        QTest::newRow("empty value") << header("F52", "") << 7
+                                     << "Line 3: the diameter \"\" of F52 is not a number and reads as 0.";
+        // toDouble gives the overflow as infinity; the record still is no number the motor can hold.
+        QTest::newRow("overflow") << header("F52", "1.5", "1e400") << 8
+                                  << "Line 4: the length \"1e400\" of F52 is not a number and reads as 0.";
+        QTest::newRow("a long text, quoted short")
+            << header("F52", "1.5", "4", "about thirty grams of propellant, measured") << 11
+            << "Line 6: the propellant mass \"about thirty grams of prope...\" of F52 is not a number and reads as 0.";
+        QTest::newRow("an empty code") << header("", "?") << 7
+                                       << "Line 3: the diameter \"?\" of an engine without a code is not a number and reads as 0.";
+    }
+
+    void aHeaderNumberThatIsNoneIsTold()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, field);
+        QFETCH(QString, skipped);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text + record(20, "0.5 0")));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), skipped);
+        QCOMPARE(db.GetEngineCount(), 1);
+        CEngine motor = motorAt(db, 0);
+        const double value = field == 7 ? motor.GetDiameter(DIM_INCHES)
+            : field == 8                ? motor.GetLength(DIM_INCHES)
+            : field == 11               ? motor.GetPropMass(MASS_GRAMS)
+                                        : motor.GetInitMass(MASS_GRAMS);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(curveText(motor), QStringLiteral("0/0 0.5/0"));
+    }
+
+    // One statement for all of them: the first with its line, then how many more, over the
+    // motors of the file; other skipped content has its own statement, in the order of lines.
+    void severalHeaderNumbersThatAreNoneAreToldOnce()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, header("A1", "1.5", "a", "b") + record(20, "0.5 0") + kSeparator
+                                 + header("B2", "c") + record(20, "0.5 0") + kSeparator
+                                 + header("C3") + record(20, "0.5 0")));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetEngineCount(), 3);
+        QCOMPARE(db.GetSkippedContent(),
+                 QStringLiteral("Line 4: the length \"a\" of A1 is not a number and reads as 0 (and 2 more)."));
+        QCOMPARE(motorAt(db, 1).GetDiameter(DIM_MILLIMETERS), 0.0);
+        QCOMPARE(motorAt(db, 2).GetDiameter(DIM_MILLIMETERS), 38.1);
+
+        CEngineDatabase both;
+        QVERIFY(readText(both, header("A1") + record(1, "B2") + record(20, "0.5 0") + record(7, "x") + record(8, "1")));
+        QCOMPARE(both.GetSkippedContent(),
+                 QStringLiteral("Line 8: the engine code \"B2\" stands inside A1, with no separator line in front of it; "
+                                "both are read as one engine.\n"
+                                "Line 10: the diameter \"x\" of B2 is not a number and reads as 0."));
+    }
+
+    // A motor that is not stored is told by the last error alone, which names its deciding
+    // record; the numbers before it that are none are not told again.
+    void aMotorNotStoredIsNotToldTwice()
+    {
+        CEngineDatabase db;
+        QVERIFY(readText(db, header("A1") + record(20, "0.5 0") + kSeparator + header("B2", "abc", "4", "30", "x")
+                                 + record(20, "0.5 0")));
+        QCOMPARE(db.GetEngineCount(), 1);
+        QVERIFY2(db.GetLastError().contains(QStringLiteral("Line 16 \"12  Total mass     x \"")), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), QString());
+    }
+
+    // Only a separator line ends a motor; a blank line does not. A code record inside a motor is
+    // told with its line: the motor reads as before, the records after it going into the same
+    // motor, since the file does not say where the next motor begins (comment records may stand
+    // in front of its code).
+    void aCodeRecordInsideAMotorIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<QString>("skipped");
+        const QByteArray f52 = header("F52") + record(20, "0.1 40") + record(20, "1.0 0");
+        const QByteArray c6 = header("C6") + record(20, "0.2 14") + record(20, "0.5 5") + record(20, "1.9 0");
+        const QString both = QStringLiteral("0/0 0.1/40 0.2/14 0.5/5 1/0 1.9/0");
+        QTest::newRow("a blank line between")
+            << f52 + "\n" + c6 << "C6" << both
+            << "Line 11: the engine code \"C6\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine.";
+        QTest::newRow("nothing between")
+            << f52 + c6 << "C6" << both
+            << "Line 10: the engine code \"C6\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine.";
+        QTest::newRow("comment records in front of the code")
+            << f52 + "\n" + record(18, "static test") + c6 << "C6" << both
+            << "Line 12: the engine code \"C6\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine.";
+        QTest::newRow("three motors, blank lines between")
+            << f52 + "\n" + c6 + "\n" + header("D12") + record(20, "1.6 0") << "D12"
+            << QStringLiteral("0/0 0.1/40 0.2/14 0.5/5 1/0 1.6/0 1.9/0")
+            << "Line 11: the engine code \"C6\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine (and 1 more).";
+        QTest::newRow("the same code twice")
+            << f52 + record(1, "F52") << "F52" << QStringLiteral("0/0 0.1/40 1/0")
+            << "Line 10: the engine code \"F52\" stands inside F52, with no separator line in front of it; "
+               "both are read as one engine.";
+        QTest::newRow("after a motor without a code")
+            << header("").replace("Tavrel", "Sky Lab") + record(20, "0.1 40") + record(20, "1.0 0") + c6 << "C6" << both
+            << "Line 10: the engine code \"C6\" stands inside an engine without a code, with no separator line "
+               "in front of it; both are read as one engine.";
+    }
+
+    void aCodeRecordInsideAMotorIsTold()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, code);
+        QFETCH(QString, curve);
+        QFETCH(QString, skipped);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), skipped);
+        QCOMPARE(db.GetEngineCount(), 1);
+        CEngine motor = motorAt(db, 0);
+        QCOMPARE(motor.GetCode(), code);
+        QCOMPARE(curveText(motor), curve);
+    }
+
+    // Motors that separator lines part, and lines that stand outside any motor, say nothing.
+    void separatedMotorsReadWithoutAWord_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("count");
+        const QByteArray a1 = header("A1") + record(20, "0.5 0");
+        const QByteArray b2 = header("B2") + record(20, "0.4 0");
+        QTest::newRow("a row of dashes") << a1 + kSeparator + b2 << 2;
+        QTest::newRow("a row of dashes, blank lines around") << a1 + "\n" + kSeparator + "\n" + b2 << 2;
+        QTest::newRow("comment records in front of the code")
+            << record(18, "first") + a1 + kSeparator + record(18, "note") + record(19, "more") + b2 << 2;
+        QTest::newRow("a line with a code that is no number") << a1 + "xx  not a record code ......\n" + b2 << 2;
+        QTest::newRow("one motor, comment lines") << a1 + ";note\n" << 1;
+    }
+
+    void separatedMotorsReadWithoutAWord()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, count);
+        CEngineDatabase db;
+        QVERIFY(readText(db, text));
+        QVERIFY2(db.GetLastError().isEmpty(), qPrintable(db.GetLastError()));
+        QCOMPARE(db.GetSkippedContent(), QString());
+        QCOMPARE(db.GetEngineCount(), count);
     }
 
     // The reading stops at the first motor that is not stored; the motors before it stay and
@@ -365,6 +533,7 @@ private slots:
         QCOMPARE(second.GetDiameter(DIM_MILLIMETERS), 31.75);
         QCOMPARE(second.GetData().size(), 7);
         QCOMPARE(second.GetComments(), QStringLiteral("Static test, 2026\r\nthree runs averaged"));
+        QCOMPARE(db.GetSkippedContent(), QString());
     }
 };
 
