@@ -327,9 +327,12 @@ private:
     // label and the value it shows again.
     void tellNumberRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
                            const QString& typed);
-    // The same for a field of the graph-limits dialog, in a box over the dialog.
-    void tellLimitRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
-                          const QString& typed);
+    // The same for a field of the graph-limits or graph-properties dialog, in a box over the
+    // dialog, which stays open.
+    void tellDialogFieldRefused(const QString& field, const QLineEdit* edit,
+                                const QComboBox* units, const QString& typed);
+    // A step or divisions field of the graph-properties dialog as the user reads it.
+    QString graphPropertiesFieldName(const QLineEdit* edit) const;
     // A field as the user reads it: its label without the shortcut mark and colon, and the value
     // it shows with its unit.
     static QString fieldName(const QLabel* label);
