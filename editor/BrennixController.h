@@ -327,9 +327,12 @@ private:
     // label and the value it shows again.
     void tellNumberRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
                            const QString& typed);
-    // The same for a field of the graph-limits dialog, in a box over the dialog.
-    void tellLimitRefused(const QLabel* label, const QLineEdit* edit, const QComboBox* units,
-                          const QString& typed);
+    // The same for a field of the graph-limits or graph-properties dialog, in a box over the
+    // dialog, which stays open.
+    void tellDialogFieldRefused(const QString& field, const QLineEdit* edit,
+                                const QComboBox* units, const QString& typed);
+    // A step or divisions field of the graph-properties dialog as the user reads it.
+    QString graphPropertiesFieldName(const QLineEdit* edit) const;
     // A field as the user reads it: its label without the shortcut mark and colon, and the value
     // it shows with its unit.
     static QString fieldName(const QLabel* label);
@@ -337,7 +340,7 @@ private:
     // The body of currentEngineChanged: writes the shown motor back, shows the selected one.
     void showSelectedEngine();
     void keepTemporaryLimitsOutOfComparison();
-    // Puts the field's last good delays back when the typed text is no list of delays; true
+    // Puts the delays the field last took back when the typed text is no list of delays; true
     // when it refused it.
     bool refuseBadDelays();
     // Derives the shown motor's values and automatic curves again when its propellant or
@@ -357,6 +360,8 @@ private:
     int m_nEngineTypeProxy = 1;
     // The delays as the form showed them; an unedited field is not written back.
     QString m_ShownDelaysText;
+    // The delays the field last took since the motor was shown: a refused text puts them back.
+    QString m_TakenDelaysText;
     // The binders of the values the motor derives from its curve and masses.
     QList<UIDataMapBase*> m_DerivedBinders;
     // The propellant and initial mass (grams) the shown motor had when it was shown or its

@@ -437,6 +437,7 @@ void BrennixController::Engine_To_GUI()
     m_pCurrentEngine->GetElement("delays", delays);
     m_ShownDelaysText = delaysForDisplay(delays);
     m_DelaysText = m_ShownDelaysText;
+    m_TakenDelaysText = m_ShownDelaysText;
     m_dShownPropMass = m_pCurrentEngine->GetPropMass(2);
     m_dShownInitMass = m_pCurrentEngine->GetInitMass(2);
     m_dShownLength = m_pCurrentEngine->GetLength(DIM_MILLIMETERS);
@@ -476,13 +477,17 @@ void BrennixController::GUI_To_Engine()
 
 bool BrennixController::refuseBadDelays()
 {
-    if (m_DelaysText == m_ShownDelaysText || isDelayList(m_DelaysText))
+    if (m_DelaysText == m_ShownDelaysText || isDelayList(m_DelaysText)) {
+        // Taken: the motor gets these delays with the next write-back of the form.
+        m_TakenDelaysText = m_DelaysText;
         return false;
-    // Nothing is stored; the field shows its last good delays again, and the user, who may not
-    // be looking at the field, is told why. The field is put back before the box opens: the box
-    // takes the focus, and the field left once more must find nothing left to refuse.
+    }
+    // Nothing is stored; the field shows the delays it last took again (a good text typed
+    // before, not yet written back, is kept), and the user, who may not be looking at the
+    // field, is told why. The field is put back before the box opens: the box takes the focus,
+    // and the field left once more must find nothing left to refuse.
     const QString refused = m_DelaysText;
-    m_DelaysText = m_ShownDelaysText;
+    m_DelaysText = m_TakenDelaysText;
     for (UIDataMapBase* binder : qAsConst(m_MainBinders)) {
         if (binder->objectName() == QLatin1String("EngineDelays"))
             binder->Value_to_GUI();

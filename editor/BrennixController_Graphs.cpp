@@ -23,6 +23,10 @@
 #include "ZelConfigFile.h"
 #include "unitslib.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QtGlobal>
 
 #include <cmath>
@@ -539,8 +543,8 @@ bool BrennixController::runLimitsDialog(const QString& title, double& time, doub
     // The field shows the limit again; the user is told why the number typed is gone.
     connect(m_pLimitsThrustBinder, &UIValueWithUnits::numberRefused, dialog,
             [this, &ui](const QString& typed) {
-                tellLimitRefused(ui.newPeakThrustLabel, ui.newPeakThrustEdit,
-                                 ui.newPeakThrustUnits, typed);
+                tellDialogFieldRefused(fieldName(ui.newPeakThrustLabel), ui.newPeakThrustEdit,
+                                       ui.newPeakThrustUnits, typed);
             });
     m_pLimitsTimeBinder->Value_to_GUI();
     m_pLimitsThrustBinder->Value_to_GUI();
@@ -581,7 +585,8 @@ void BrennixController::acceptNewGraphLimits()
     }
     if (!timeTaken) {
         if (auto* dialog = qobject_cast<NewGraphLimitsDialog*>(timeEdit ? timeEdit->window() : nullptr))
-            tellLimitRefused(dialog->ui.newBurnTimeLabel, timeEdit, nullptr, typedTime);
+            tellDialogFieldRefused(fieldName(dialog->ui.newBurnTimeLabel), timeEdit, nullptr,
+                                   typedTime);
         return;
     }
     if (!thrustTaken)
@@ -589,12 +594,12 @@ void BrennixController::acceptNewGraphLimits()
     emit closeNewGraphLimitsDialog();
 }
 
-void BrennixController::tellLimitRefused(const QLabel* label, const QLineEdit* edit,
-                                         const QComboBox* units, const QString& typed)
+void BrennixController::tellDialogFieldRefused(const QString& field, const QLineEdit* edit,
+                                               const QComboBox* units, const QString& typed)
 {
     DialogSeam::information(edit ? edit->window() : m_pMainWindow, tr("Invalid data - Brennix"),
-                            tr("%1 \"%2\" was not taken. The limit stays %3.")
-                                .arg(fieldName(label), typed, shownValue(edit, units)),
+                            tr("%1 \"%2\" was not taken. It stays %3.")
+                                .arg(field, typed, shownValue(edit, units)),
                             QMessageBox::Ok);
 }
 
@@ -822,13 +827,71 @@ void BrennixController::setGraphDisplayProperties()
 
 void BrennixController::acceptGraphProperties()
 {
-    UIDataMapBase::GUI_to_Value(m_GraphPropertiesBinders);
-    emit closeGraphPropertiesDialog();
+    // A text a step or divisions field does not take is refused in sight, as in the graph-limits
+    // dialog: the field shows its value again, a box over the dialog names the text, and the
+    // dialog stays open instead of closing on a value other than the one shown.
+    bool allTaken = true;
+    for (UIDataMapBase* binder : qAsConst(m_GraphPropertiesBinders)) {
+        auto* edit = qobject_cast<QLineEdit*>(binder->focusWidget());
+        const QString typed = edit ? edit->text() : QString();
+        if (binder->GUI_to_Value() || !edit)
+            continue;
+        allTaken = false;
+        if (m_pGraphPropertiesDialog) {
+            // The field may be on the page not shown.
+            QTabWidget* pages = m_pGraphPropertiesDialog->ui.graphSettings;
+            for (QWidget* widget = edit; widget; widget = widget->parentWidget()) {
+                if (pages->indexOf(widget) >= 0) {
+                    pages->setCurrentWidget(widget);
+                    break;
+                }
+            }
+        }
+        tellDialogFieldRefused(graphPropertiesFieldName(edit), edit, nullptr, typed);
+    }
+    if (allTaken)
+        emit closeGraphPropertiesDialog();
+}
+
+QString BrennixController::graphPropertiesFieldName(const QLineEdit* edit) const
+{
+    // Every axis has the same labels: the axis group names the field too ("Time axis (X):
+    // Graph step size").
+    if (!m_pGraphPropertiesDialog)
+        return QString();
+    const Ui::GraphPropertiesDialog_gui& ui = m_pGraphPropertiesDialog->ui;
+    const struct {
+        const QGroupBox* group;
+        const QLabel* label;
+        const QLineEdit* edit;
+    } fields[] = {
+        { ui.timeGroup, ui.timeStepLabel, ui.timeStepEdit },
+        { ui.timeGroup, ui.timeDivisionsLabel, ui.timeDivisionsEdit },
+        { ui.thrustGroup, ui.thrustStepLabel, ui.thrustStepEdit },
+        { ui.thrustGroup, ui.thrustDivisionsLabel, ui.thrustDivisionsEdit },
+        { ui.massGroup, ui.massStepLabel, ui.massStepEdit },
+        { ui.massGroup, ui.massDivisionsLabel, ui.massDivisionsEdit },
+        { ui.cgGroup, ui.cgStepLabel, ui.cgStepEdit },
+        { ui.cgGroup, ui.cgDivisionsLabel, ui.cgDivisionsEdit },
+    };
+    for (const auto& field : fields) {
+        if (field.edit == edit) {
+            QString group = field.group->title();
+            group.remove(QLatin1Char('&'));
+            return QStringLiteral("%1: %2").arg(group.trimmed(), fieldName(field.label));
+        }
+    }
+    return QString();
 }
 
 void BrennixController::graphStyleChanged()
 {
-    UIDataMapBase::GUI_to_Value(m_GraphPropertiesBinders);
+    // Only the style is previewed: a step or divisions field keeps its text for OK, which takes
+    // it or refuses it in sight (taken here, a text it does not take would go back unseen).
+    for (UIDataMapBase* binder : qAsConst(m_GraphPropertiesBinders)) {
+        if (!qobject_cast<QLineEdit*>(binder->focusWidget()))
+            binder->GUI_to_Value();
+    }
     if (m_pGraphPropertiesDialog)
         m_pGraphPropertiesDialog->ui._sampleGraph->RefreshGraph(true);
     if (GraphPaper* graph = thrustGraph())

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void propertiesDialogShowsTheMotorsAxes();
     void zeroStepsShowAsTypedAndLetTheGraphsChoose();
     void automaticStepIsStoredAsMinusOne();
+    void axisValueNotTakenIsRefusedInSight_data();
+    void axisValueNotTakenIsRefusedInSight();
     void axisSettingsCountAsAChangeOfTheFile();
     void unitsChosenInTheDialogRedrawTheGraphs();
     void colourChangePreviewsAndIsSaved();
@@ -449,6 +452,132 @@ void TestGraphDialogs::automaticStepIsStoredAsMinusOne()
     QCOMPARE(motor->GetThrustDivisions(), 4);
     // Four fixed divisions of 5 N.
     QCOMPARE(editor.ui().m_GraphPaperControl->VSizeY(), 20.0);
+}
+
+void TestGraphDialogs::axisValueNotTakenIsRefusedInSight_data()
+{
+    QTest::addColumn<QString>("field"); // the edit's object name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("before"); // what happens before OK: "", "tab" or "colour"
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("stored"); // the motor's value after OK
+
+    // The fixture's fifth motor: time step 0.1 s with ten divisions, the other axes automatic
+    // (step -1) with ten divisions.
+    QTest::newRow("time step 1e400") << "timeStepEdit" << "1e400" << "" << true << 0.1;
+    QTest::newRow("time step 1e400, Tab") << "timeStepEdit" << "1e400" << "tab" << true << 0.1;
+    QTest::newRow("time step 1e400, colour changed")
+        << "timeStepEdit" << "1e400" << "colour" << true << 0.1;
+    QTest::newRow("thrust step -1e400, Tab") << "thrustStepEdit" << "-1e400" << "tab" << true
+                                             << -1.0;
+    QTest::newRow("mass step 1e-400") << "massStepEdit" << "1e-400" << "" << true << -1.0;
+    QTest::newRow("CG step unfinished") << "cgStepEdit" << "1e" << "tab" << true << -1.0;
+    QTest::newRow("time divisions beyond an int") << "timeDivisionsEdit" << "3000000000" << "tab"
+                                                  << true << 10.0;
+    QTest::newRow("thrust divisions emptied") << "thrustDivisionsEdit" << "" << "" << true
+                                              << 10.0;
+    QTest::newRow("CG divisions beyond an int, colour changed")
+        << "cgDivisionsEdit" << "5000000000" << "colour" << true << 10.0;
+    // Ordinary values are taken as before.
+    QTest::newRow("time step 0.25") << "timeStepEdit" << "0.25" << "tab" << false << 0.25;
+    QTest::newRow("thrust step 1e3") << "thrustStepEdit" << "1e3" << "" << false << 1000.0;
+    QTest::newRow("mass step 2.5e-1, colour changed")
+        << "massStepEdit" << "2.5e-1" << "colour" << false << 0.25;
+    QTest::newRow("CG divisions 4") << "cgDivisionsEdit" << "4" << "tab" << false << 4.0;
+}
+
+// Must pass: a step or divisions text the dialog does not take never closes it on a value other
+// than the one shown: the field shows its value again, a box over the dialog names the field and
+// the text, and the dialog stays open with the field's page in front; a second OK then takes
+// what the fields show. Ordinary values close the dialog and reach the motor without a word.
+void TestGraphDialogs::axisValueNotTakenIsRefusedInSight()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(bool, refused);
+    QFETCH(double, stored);
+
+    EditorHarness editor;
+    openFixture(editor, 4);
+    const bool step = field.endsWith(QLatin1String("StepEdit"));
+    const QString axis = field.left(field.indexOf(QLatin1String(step ? "StepEdit" : "DivisionsEdit")));
+    const QMap<QString, QString> groups{ { "time", "Time axis (X)" },
+                                         { "thrust", "Thrust axis (Y)" },
+                                         { "mass", "Propellant mass (Y)" },
+                                         { "cg", "Center of mass - CG (Y)" } };
+
+    QStringList shown;
+    bool closedByFirstOK = true;
+    bool pageInFront = false;
+    bool toldOverTheDialog = false;
+    editor.dialogs.answerForm([&](QDialog* dialog) {
+        auto* properties = qobject_cast<GraphPropertiesDialog*>(dialog);
+        Ui::GraphPropertiesDialog_gui& ui = properties->ui;
+        auto* edit = dialog->findChild<QLineEdit*>(field);
+        auto* automatic = dialog->findChild<QCheckBox*>(axis + QStringLiteral("AutoStepCheck"));
+        shown << edit->text();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        if (step && automatic->isChecked())
+            automatic->click();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        if (before == QLatin1String("tab"))
+            QTest::keyClick(edit, Qt::Key_Tab);
+        if (before == QLatin1String("colour")) {
+            ui.graphSettings->setCurrentWidget(ui.tab1);
+            editor.dialogs.answerColor(QColor(200, 0, 200));
+            ui._rgbLineButton->click();
+        }
+        ui.OKButton->click();
+        closedByFirstOK = dialog->result() == QDialog::Accepted;
+        shown << edit->text();
+        pageInFront = ui.graphSettings->currentWidget() == ui.tab;
+        toldOverTheDialog = editor.dialogs.last().parent.data() == dialog;
+        if (!closedByFirstOK)
+            ui.OKButton->click();
+        return dialog->result();
+    });
+    editor.controller->setGraphDisplayProperties();
+
+    QCOMPARE(editor.dialogs.count(QStringLiteral("exec")), 1);
+    QCOMPARE(closedByFirstOK, !refused);
+    const CEngine& motor = *editor.controller->workingEngine();
+    const QMap<QString, double> values{
+        { "timeStepEdit", motor.GetTimeStepSize() },
+        { "thrustStepEdit", motor.GetThrustStepSize() },
+        { "massStepEdit", motor.GetMassStepSize() },
+        { "cgStepEdit", motor.GetCGStepSize() },
+        { "timeDivisionsEdit", double(motor.GetTimeDivisions()) },
+        { "thrustDivisionsEdit", double(motor.GetThrustDivisions()) },
+        { "massDivisionsEdit", double(motor.GetMassDivisions()) },
+        { "cgDivisionsEdit", double(motor.GetCGDivisions()) },
+    };
+    QCOMPARE(values.value(field), stored);
+    if (!refused) {
+        QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 0);
+        return;
+    }
+    QCOMPARE(shown.at(1), shown.at(0));
+    QVERIFY(pageInFront);
+    QVERIFY(toldOverTheDialog);
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
+    DialogCall told;
+    for (const DialogCall& call : editor.dialogs.calls()) {
+        if (call.kind == QLatin1String("information"))
+            told = call;
+    }
+    QCOMPARE(told.title, QStringLiteral("Invalid data - Brennix"));
+    QVERIFY2(told.text.contains(QStringLiteral("\"%1\" was not taken").arg(typed)),
+             qPrintable(told.text));
+    QVERIFY2(told.text.contains(groups.value(axis)), qPrintable(told.text));
+    QVERIFY2(told.text.contains(step ? QStringLiteral("Graph step size")
+                                     : QStringLiteral("Maximum number of graph divisions")),
+             qPrintable(told.text));
+    QVERIFY2(told.text.contains(shown.at(0)), qPrintable(told.text));
 }
 
 void TestGraphDialogs::axisSettingsCountAsAChangeOfTheFile()

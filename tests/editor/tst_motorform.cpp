@@ -195,6 +195,8 @@ private slots:
     void badDelaysAreRefused_data();
     void badDelaysAreRefused();
     void delaysOfAThousandOrMoreInAFileReadAsBefore();
+    void takenDelaysOutliveALaterRefusal_data();
+    void takenDelaysOutliveALaterRefusal();
     void refusedTextLeavesFieldAndMotorAsTheyWere_data();
     void refusedTextLeavesFieldAndMotorAsTheyWere();
     void refusalIsToldOnceThoughTheBoxTakesTheFocus_data();
@@ -594,6 +596,97 @@ void TestMotorForm::delaysOfAThousandOrMoreInAFileReadAsBefore()
     QCOMPARE(storedMotor(editor, 0).GetDelays(), (QVector<int>{ 3, 1000, 10000 }));
     QVERIFY(!editor.controller->isModified());
     QCOMPARE(editor.dialogs.calls().size(), 0);
+}
+
+void TestMotorForm::takenDelaysOutliveALaterRefusal_data()
+{
+    QTest::addColumn<QString>("savedFirst"); // delays typed and saved first; empty: none
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+
+    const char* const refusedTexts[] = { "1000", "3P", "abc" };
+    for (const char* refused : refusedTexts) {
+        for (const char* ending : { "tab", "return", "save", "other motor" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(refused),
+                                                                   QLatin1String(ending))))
+                << QString() << QString::fromLatin1(refused) << QString::fromLatin1(ending);
+        }
+    }
+    QTest::newRow("after a save, abc, Tab") << "7" << "abc" << "tab";
+    QTest::newRow("after a save, 1000, Return") << "7" << "1000" << "return";
+    QTest::newRow("after a save, 3P, saved") << "7" << "3P" << "save";
+}
+
+// Must pass: delays the field took and showed stay taken when a later text is refused, before
+// the form was written back or after a save: the field shows them again, and they are what the
+// motor and the file get. The code and the diameter typed before keep their edits too.
+void TestMotorForm::takenDelaysOutliveALaterRefusal()
+{
+    QFETCH(QString, savedFirst);
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
+
+    EditorHarness editor;
+    const QString path = editor.motorFile(QStringLiteral("delays.eng"),
+        "C6 18 70 4-6 0.0108 0.0231 E\n0.2 14\n0.5 6\n1.7 5\n1.9 0\n"
+        "D12 24 70 5 0.021 0.043 E\n0.3 20\n1.6 0\n");
+    QString open = path;
+    QVERIFY(editor.controller->FileRead(open));
+    QLineEdit* delays = editor.ui().ejectionEdit;
+    QCOMPARE(delays->text(), QStringLiteral("4,6"));
+    // The file as the program writes it; the edits below change only the first motor's line.
+    QVERIFY(editor.controller->FileSave());
+    const QByteArray before = EditorHarness::readFile(path);
+    const QByteArray header = "\nC6 18 70 4-6 ";
+    const int at = before.indexOf(header);
+    QVERIFY2(at >= 0 && before.indexOf(header, at + 1) < 0, before.constData());
+    QByteArray expected = before;
+    expected.replace(at, header.size(), "\nC7 25 70 9 ");
+
+    typeOver(editor, editor.ui().engCodeEdit, QStringLiteral("C7"));
+    QTest::keyClick(editor.ui().engCodeEdit, Qt::Key_Tab);
+    typeOver(editor, editor.ui().diameterEdit, QStringLiteral("25"));
+    QTest::keyClick(editor.ui().diameterEdit, Qt::Key_Tab);
+    if (!savedFirst.isEmpty()) {
+        typeOver(editor, delays, savedFirst);
+        QTest::keyClick(delays, Qt::Key_Tab);
+        QVERIFY(editor.controller->FileSave());
+        QVERIFY(EditorHarness::readFile(path).contains("\nC7 25 70 " + savedFirst.toLatin1() + " "));
+    }
+    typeOver(editor, delays, QStringLiteral("9"));
+    QTest::keyClick(delays, Qt::Key_Tab);
+    QCOMPARE(delays->text(), QStringLiteral("9"));
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+
+    typeOver(editor, delays, refused);
+    endEntry(editor, delays, ending);
+    QCOMPARE(delays->text(), QStringLiteral("9"));
+    QCOMPARE(editor.ui().engCodeEdit->text(), QStringLiteral("C7"));
+    QCOMPARE(editor.ui().diameterEdit->text().toDouble(), 25.0);
+    QCOMPARE(editor.dialogs.calls().size(), 1);
+    QCOMPARE(editor.dialogs.last().kind, QStringLiteral("information"));
+    QVERIFY2(editor.dialogs.last().text.contains(QStringLiteral("\"%1\"").arg(refused)),
+             qPrintable(editor.dialogs.last().text));
+    editor.dialogs.clear();
+
+    // A save during the refusal wrote the taken delays; otherwise they are an unsaved change
+    // that Exit asks about.
+    if (ending != QLatin1String("save")) {
+        editor.dialogs.answerButton(QMessageBox::Cancel);
+        editor.ui().fileExitAction->trigger();
+        QVERIFY(editor.exitCodes.isEmpty());
+        QCOMPARE(editor.dialogs.calls().size(), 1);
+        QCOMPARE(editor.dialogs.last().title, QStringLiteral("Save changes? - Brennix"));
+        QCOMPARE(delays->text(), QStringLiteral("9"));
+        QVERIFY(editor.controller->FileSave());
+        editor.dialogs.clear();
+    }
+    QCOMPARE(editor.controller->workingEngine()->GetDelays(), QVector<int>{ 9 });
+    QCOMPARE(storedMotor(editor, 0).GetDelays(), QVector<int>{ 9 });
+    QCOMPARE(EditorHarness::readFile(path), expected);
+    editor.ui().fileExitAction->trigger();
+    QCOMPARE(editor.dialogs.calls().size(), 0);
+    QCOMPARE(editor.exitCodes, QList<int>{ 0 });
 }
 
 void TestMotorForm::refusedTextLeavesFieldAndMotorAsTheyWere_data()
