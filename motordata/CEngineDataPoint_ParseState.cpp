@@ -6,9 +6,11 @@
 
 CEngineDataPoint_ParseState::CEngineDataPoint_ParseState(const QString& elementName,
                                                          CEngineDataPoint* point,
-                                                         ZelXml_ParseManager_Base* manager)
+                                                         ZelXml_ParseManager_Base* manager,
+                                                         QList<CEngineDataPoint*>* curve)
     : ZelXml_ParseState_Base(elementName, manager)
     , m_pPoint(point)
+    , m_pCurve(curve)
 {
 }
 
@@ -26,11 +28,23 @@ bool CEngineDataPoint_ParseState::ProcessContent(const QString& name, const QStr
 {
     if (!m_pPoint)
         return true;
+    double unused = 0.0;
+    if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[0]))
+        m_bTimeUnread = !ElementText::ParseReal(text, unused);
+    else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[1]))
+        m_bThrustUnread = !ElementText::ParseReal(text, unused);
     return ElementParseOps::ProcessContent(*m_pPoint, m_ElementName, "CEngineDataPoint",
                                            m_pParseManager, name, text);
 }
 
 bool CEngineDataPoint_ParseState::EndElement(const QString&)
 {
+    if ((m_bTimeUnread || m_bThrustUnread) && m_pPoint && m_pCurve) {
+        // The value is told as not read; a point at 0 s or 0 N in its place would bend the curve
+        // (back in time, or down to 0 N in the middle of the burn).
+        m_pCurve->removeOne(m_pPoint);
+        delete m_pPoint;
+        m_pPoint = nullptr;
+    }
     return true;
 }

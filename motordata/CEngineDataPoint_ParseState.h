@@ -2,7 +2,10 @@
 #define CENGINEDATAPOINT_PARSESTATE_H
 
 // Parse state of an "eng-data" element of the XML motor format: fills one curve point from the
-// element's attributes (or from child elements of the same names).
+// element's attributes (or from child elements of the same names). A point whose time or thrust
+// does not convert is taken out of its curve again at the element's end.
+
+#include <QList>
 
 #include "ZelXml_ParseState_Base.h"
 
@@ -11,9 +14,11 @@ class CEngineDataPoint;
 class CEngineDataPoint_ParseState : public ZelXml_ParseState_Base
 {
 public:
-    // The point is filled, not owned.
+    // The point is filled, not owned. curve, when given, is the list that holds the point: a point
+    // whose time or thrust does not convert leaves it and is deleted.
     CEngineDataPoint_ParseState(const QString& elementName, CEngineDataPoint* point,
-                                ZelXml_ParseManager_Base* manager);
+                                ZelXml_ParseManager_Base* manager,
+                                QList<CEngineDataPoint*>* curve = nullptr);
 
     bool CanHandleElement(const QString& child) override;
     // Any other child is skipped with its subtree.
@@ -23,6 +28,10 @@ public:
 
 private:
     CEngineDataPoint* m_pPoint;
+    QList<CEngineDataPoint*>* m_pCurve;
+    // Whether the last time or thrust text failed to convert, so that the point holds none.
+    bool m_bTimeUnread = false;
+    bool m_bThrustUnread = false;
 };
 
 #endif // CENGINEDATAPOINT_PARSESTATE_H

@@ -27,7 +27,7 @@ ZelXml_ParseState_Base* CEngine_Data_ParseState::GetNextState(const QString& chi
     // leaves nothing unowned.
     auto* point = new CEngineDataPoint;
     m_pPoints->append(point);
-    return new CEngineDataPoint_ParseState(child, point, m_pParseManager);
+    return new CEngineDataPoint_ParseState(child, point, m_pParseManager, m_pPoints);
 }
 
 bool CEngine_Data_ParseState::ProcessContent(const QString& name, const QString& text)

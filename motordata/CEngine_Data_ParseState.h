@@ -2,8 +2,8 @@
 #define CENGINE_DATA_PARSESTATE_H
 
 // Parse state of a motor's "data" element: every "eng-data" child becomes a new point appended to
-// the motor's curve in file order. Any other child ends the parse; attributes and text of the
-// element are told as skipped.
+// the motor's curve in file order, unless its time or thrust does not convert. Any other child ends
+// the parse; attributes and text of the element are told as skipped.
 
 #include <QList>
 

@@ -191,6 +191,8 @@ private slots:
     void derivedValuesTheFileLacksComeFromTheCurve();
     void curveThatBeginsAfterTheOriginKeepsItsFirstSegment();
     void badNumberKeepsDefaultWithoutError();
+    void pointWithoutTimeOrThrustLeavesTheCurve_data();
+    void pointWithoutTimeOrThrustLeavesTheCurve();
     void unknownAttributeIsRecordedAndSkipped();
     void unknownChildren_data();
     void unknownChildren();
@@ -450,6 +452,86 @@ void TestXmlFormat::badNumberKeepsDefaultWithoutError()
     CEngine read;
     QVERIFY(database.GetEngine(0, read));
     QCOMPARE(read.GetDiameter(1), 0.0);
+}
+
+// A point whose time or thrust is no number is told as not read and is not part of the curve: in
+// its place a point at 0 s would run the curve back in time, one at 0 N would end the burn early.
+// Other values of a point that do not convert leave that value at 0, as before.
+void TestXmlFormat::pointWithoutTimeOrThrustLeavesTheCurve_data()
+{
+    // The third point of (0, 0), (0.192, 14.09), <point>, (1.86, 0), on line 7.
+    QTest::addColumn<QByteArray>("point");
+    QTest::addColumn<QString>("skipped");
+    // (time, thrust) of every point read, in order
+    QTest::addColumn<QVector<QPointF>>("curve");
+
+    const QVector<QPointF> without{{0, 0}, {0.192, 14.09}, {1.86, 0}};
+    QTest::newRow("time that is no number")
+        << QByteArray("<eng-data t=\"half\" f=\"4.5\"/>")
+        << "Line 7: the value \"half\" of \"t\" in \"eng-data\"." << without;
+    QTest::newRow("thrust that is no number")
+        << QByteArray("<eng-data t=\"0.5\" f=\"abc\"/>")
+        << "Line 7: the value \"abc\" of \"f\" in \"eng-data\"." << without;
+    QTest::newRow("neither is a number")
+        << QByteArray("<eng-data t=\"?\" f=\"?\" m=\"1.\" cg=\"2.\"/>")
+        << "Line 7: the value \"?\" of \"t\" in \"eng-data\" (and 1 more)." << without;
+    QTest::newRow("empty time")
+        << QByteArray("<eng-data t=\"\" f=\"4.5\"/>")
+        << "Line 7: the value \"\" of \"t\" in \"eng-data\"." << without;
+    QTest::newRow("thrust as a child element")
+        << QByteArray("<eng-data t=\"0.5\"><f>strong</f></eng-data>")
+        << "Line 7: the value \"strong\" of \"f\" in \"eng-data\"." << without;
+    // The point holds the time of the child; only the attribute's text is lost.
+    QTest::newRow("time that a later child gives")
+        << QByteArray("<eng-data t=\"half\" f=\"4.5\"><t>0.5</t></eng-data>")
+        << "Line 7: the value \"half\" of \"t\" in \"eng-data\"."
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0.5, 4.5}, {1.86, 0}};
+    QTest::newRow("mass that is no number")
+        << QByteArray("<eng-data t=\"0.5\" f=\"4.5\" m=\"n/a\"/>")
+        << "Line 7: the value \"n/a\" of \"m\" in \"eng-data\"."
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0.5, 4.5}, {1.86, 0}};
+    // Values a file leaves out keep their defaults, as for every element.
+    QTest::newRow("neither time nor thrust")
+        << QByteArray("<eng-data/>") << QString()
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0, 0}, {1.86, 0}};
+}
+
+void TestXmlFormat::pointWithoutTimeOrThrustLeavesTheCurve()
+{
+    QFETCH(QByteArray, point);
+    QFETCH(QString, skipped);
+    QFETCH(QVector<QPointF>, curve);
+
+    const QByteArray text = "<engine-database>\n<engine-list>\n<engine code=\"C6\" propWt=\"12.\">\n<data>\n"
+                            "<eng-data t=\"0.\" f=\"0.\"/>\n<eng-data t=\"0.192\" f=\"14.09\"/>\n"
+                            + point + "\n<eng-data t=\"1.86\" f=\"0.\"/>\n</data>\n</engine>\n</engine-list>\n"
+                                      "</engine-database>\n";
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, text), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetSkippedContent(), skipped);
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetData().size(), curve.size());
+    for (int i = 0; i < curve.size(); ++i) {
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetTime(), curve.at(i).x());
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetThrust(0), curve.at(i).y());
+    }
+    // The impulse comes from the curve read, with no step back in time.
+    if (curve.size() == 3)
+        QVERIFY(qAbs(read.GetTotalImpulse(0) - 1.86 * 14.09 * 0.5) < 1e-9);
+    // A save writes the curve the motor holds, so the file reads back as it was read.
+    const QByteArray saved = writeToBytes(database);
+    QCOMPARE(saved.count("<eng-data"), curve.size());
+    CEngineDatabase back;
+    QVERIFY2(readAsFile(back, saved), qPrintable(back.GetLastError()));
+    QCOMPARE(back.GetSkippedContent(), QString());
+    CEngine reread;
+    QVERIFY(back.GetEngine(0, reread));
+    QCOMPARE(reread.GetData().size(), curve.size());
+    for (int i = 0; i < curve.size(); ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        QVERIFY(reread.GetData(n)->IsIdentical(*read.GetData(n)));
+    }
 }
 
 void TestXmlFormat::unknownAttributeIsRecordedAndSkipped()
