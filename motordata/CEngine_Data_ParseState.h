@@ -11,13 +11,15 @@
 
 class CEngineDataPoint;
 class CEngineDatabase_ParseManager;
+struct CurvePointsHeld;
 
 class CEngine_Data_ParseState : public ZelXml_ParseState_Base
 {
 public:
-    // The list belongs to the motor; the state only appends to it.
+    // The list belongs to the motor; the state appends to it, and a point state takes out again a
+    // point it cannot read. held, when given, learns whether the points carried masses and CGs.
     CEngine_Data_ParseState(const QString& elementName, QList<CEngineDataPoint*>* points,
-                            ZelXml_ParseManager_Base* manager);
+                            ZelXml_ParseManager_Base* manager, CurvePointsHeld* held = nullptr);
 
     bool CanHandleElement(const QString& child) override;
     ZelXml_ParseState_Base* GetNextState(const QString& child) override;
@@ -28,6 +30,7 @@ public:
 
 private:
     QList<CEngineDataPoint*>* m_pPoints;
+    CurvePointsHeld* m_pHeld;
     // The motor-file manager that keeps account of what the read skips; null for another reader.
     CEngineDatabase_ParseManager* m_pReader;
 };
