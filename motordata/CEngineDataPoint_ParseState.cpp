@@ -6,9 +6,13 @@
 
 CEngineDataPoint_ParseState::CEngineDataPoint_ParseState(const QString& elementName,
                                                          CEngineDataPoint* point,
-                                                         ZelXml_ParseManager_Base* manager)
+                                                         ZelXml_ParseManager_Base* manager,
+                                                         QList<CEngineDataPoint*>* curve,
+                                                         CurvePointsHeld* held)
     : ZelXml_ParseState_Base(elementName, manager)
     , m_pPoint(point)
+    , m_pCurve(curve)
+    , m_pHeld(held)
 {
 }
 
@@ -26,11 +30,34 @@ bool CEngineDataPoint_ParseState::ProcessContent(const QString& name, const QStr
 {
     if (!m_pPoint)
         return true;
+    double unused = 0.0;
+    if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[0]))
+        m_bTimeUnread = !ElementText::ParseReal(text, unused);
+    else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[1]))
+        m_bThrustUnread = !ElementText::ParseReal(text, unused);
+    else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[2]))
+        m_bCarriesMass = true;
+    else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[3]))
+        m_bCarriesCG = true;
     return ElementParseOps::ProcessContent(*m_pPoint, m_ElementName, "CEngineDataPoint",
                                            m_pParseManager, name, text);
 }
 
 bool CEngineDataPoint_ParseState::EndElement(const QString&)
 {
+    if (!m_pPoint)
+        return true;
+    if ((m_bTimeUnread || m_bThrustUnread) && m_pCurve) {
+        // The value is told as not read; a point at 0 s or 0 N in its place would bend the curve
+        // (back in time, or down to 0 N in the middle of the burn).
+        m_pCurve->removeOne(m_pPoint);
+        delete m_pPoint;
+        m_pPoint = nullptr;
+        return true;
+    }
+    if (m_pHeld) {
+        m_pHeld->mass = m_pHeld->mass || m_bCarriesMass;
+        m_pHeld->cg = m_pHeld->cg || m_bCarriesCG;
+    }
     return true;
 }

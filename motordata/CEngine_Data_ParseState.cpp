@@ -7,9 +7,11 @@
 
 CEngine_Data_ParseState::CEngine_Data_ParseState(const QString& elementName,
                                                  QList<CEngineDataPoint*>* points,
-                                                 ZelXml_ParseManager_Base* manager)
+                                                 ZelXml_ParseManager_Base* manager,
+                                                 CurvePointsHeld* held)
     : ZelXml_ParseState_Base(elementName, manager)
     , m_pPoints(points)
+    , m_pHeld(held)
     , m_pReader(CEngineDatabase_ParseManager::Of(manager))
 {
 }
@@ -27,7 +29,7 @@ ZelXml_ParseState_Base* CEngine_Data_ParseState::GetNextState(const QString& chi
     // leaves nothing unowned.
     auto* point = new CEngineDataPoint;
     m_pPoints->append(point);
-    return new CEngineDataPoint_ParseState(child, point, m_pParseManager);
+    return new CEngineDataPoint_ParseState(child, point, m_pParseManager, m_pPoints, m_pHeld);
 }
 
 bool CEngine_Data_ParseState::ProcessContent(const QString& name, const QString& text)

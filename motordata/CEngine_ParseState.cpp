@@ -27,11 +27,16 @@ quint32 derivedValueBit(const QString& name)
 }
 
 // Derives the values whose bit is not in held, as the text readers do, and keeps the others as the
-// file has them. The curve's masses and CGs are the file's as well: the automatic curves are
-// switched off for the calculation, so that it touches no point.
-void deriveValuesNotHeld(CEngine& engine, quint32 held)
+// file has them. The curve's masses and CGs are the file's as well, unless the points held none
+// and the motor's automatic switch is on: then that curve is made as the text readers make it.
+// Otherwise the automatic curves are switched off for the calculation, so that it touches no point.
+void deriveValuesNotHeld(CEngine& engine, quint32 held, const CurvePointsHeld& curveHeld)
 {
-    if (held == (1u << kDerivedCount) - 1)
+    const bool autoMass = engine.GetAutoCalcMass();
+    const bool autoCG = engine.GetAutoCalcCG();
+    const bool makeMass = autoMass && !curveHeld.mass;
+    const bool makeCG = autoCG && !curveHeld.cg;
+    if (held == (1u << kDerivedCount) - 1 && !makeMass && !makeCG)
         return;
     double* values[kDerivedCount];
     double stored[kDerivedCount];
@@ -39,10 +44,8 @@ void deriveValuesNotHeld(CEngine& engine, quint32 held)
         values[i] = static_cast<double*>(engine.GetElementPointer(engine.GetElementIndex(kDerivedValues[i])));
         stored[i] = *values[i];
     }
-    const bool autoMass = engine.GetAutoCalcMass();
-    const bool autoCG = engine.GetAutoCalcCG();
-    engine.SetAutoCalcMass(false);
-    engine.SetAutoCalcCG(false);
+    engine.SetAutoCalcMass(makeMass);
+    engine.SetAutoCalcCG(makeCG);
     engine.AlternateCalculateThrustData();
     engine.SetAutoCalcMass(autoMass);
     engine.SetAutoCalcCG(autoCG);
@@ -69,7 +72,7 @@ bool CEngine_ParseState::CanHandleElement(const QString& child)
 ZelXml_ParseState_Base* CEngine_ParseState::GetNextState(const QString& child)
 {
     if (m_pEngine && child == QLatin1String(CEngine::m_CEngine_ElementNames[30]))
-        return new CEngine_Data_ParseState(child, &m_pEngine->GetData(), m_pParseManager);
+        return new CEngine_Data_ParseState(child, &m_pEngine->GetData(), m_pParseManager, &m_CurveHeld);
     return new ZelXml_FlushUnknownElement(child, m_pParseManager);
 }
 
@@ -90,8 +93,9 @@ bool CEngine_ParseState::ProcessContent(const QString& name, const QString& text
 bool CEngine_ParseState::EndElement(const QString&)
 {
     // A motor whose file leaves out a derived value would otherwise show 0 for it, and with burn
-    // time and peak 0 an empty thrust graph that takes no edit.
+    // time and peak 0 an empty thrust graph that takes no edit. A curve written without masses or
+    // CGs (as other programs write one) would show and save zeros under a ticked automatic switch.
     if (m_pEngine)
-        deriveValuesNotHeld(*m_pEngine, m_HeldDerivedValues);
+        deriveValuesNotHeld(*m_pEngine, m_HeldDerivedValues, m_CurveHeld);
     return true;
 }

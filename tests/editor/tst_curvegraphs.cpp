@@ -119,6 +119,7 @@ private slots:
     void thrustGraphNotifications();
     void thrustGraphShowsTheMotor();
     void motorWithoutStoredValuesShowsAndEditsItsCurve();
+    void motorWithoutMassesAndCGsShowsAndSavesTheAutomaticCurves();
     void titlesNameTheMotorInAnyScript();
     void fixedDivisionsSetTheRange();
     void pointsDraggedInPoundsForceAreStoredInNewtons();
@@ -267,6 +268,38 @@ void TestCurveGraphs::motorWithoutStoredValuesShowsAndEditsItsCurve()
     QCOMPARE(editor.dialogs.count(QStringLiteral("warning")), 0);
     QCOMPARE(editor.controller->workingEngine()->GetData().size(), 4);
     QCOMPARE(graph->GetPointCount(), 4);
+}
+
+// A file whose points hold only times and thrusts, as other programs write them, under the
+// automatic switches: the mass and CG graphs show the curves a RASP read gives, and File > Save
+// writes them.
+void TestCurveGraphs::motorWithoutMassesAndCGsShowsAndSavesTheAutomaticCurves()
+{
+    EditorHarness editor;
+    const QByteArray bare = "<engine-database><engine-list><engine mfg=\"AeroTech\" code=\"G64\" dia=\"29\""
+                            " len=\"124\" delays=\"4,7,10\" propWt=\"60\" initWt=\"115\" auto-calc-mass=\"1\""
+                            " auto-calc-cg=\"1\"><data><eng-data t=\"0\" f=\"0\"/><eng-data t=\"0.1\" f=\"40\"/>"
+                            "<eng-data t=\"0.5\" f=\"100\"/><eng-data t=\"1.1\" f=\"0\"/></data></engine>"
+                            "</engine-list></engine-database>";
+    QString path = editor.motorFile(QStringLiteral("bare.vxe"), bare);
+    QVERIFY(editor.controller->FileRead(path));
+    QCOMPARE(editor.dialogs.unscripted(), 0);
+    QVERIFY(!editor.controller->isModified());
+    QVERIFY(editor.ui().autoCalcMassCurve->isChecked());
+
+    GraphPaper* mass = editor.ui().m_massCurveGraph;
+    GraphPaper* cg = editor.ui().m_cgCurveGraph;
+    const double masses[] = {60, 58, 30, 0};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(qAbs(mass->GetPoint(i)->y - masses[i]) < 1e-9);
+        QCOMPARE(cg->GetPoint(i)->y, 62.0);
+    }
+
+    QVERIFY(editor.controller->FileSave());
+    const QByteArray saved = EditorHarness::readFile(path);
+    QVERIFY2(saved.contains("<eng-data  t=\"0.1\" f=\"40.\" m=\"58.\" cg=\"62.\"/>"), saved.constData());
+    QVERIFY2(saved.contains("<eng-data  t=\"0.5\" f=\"100.\" m=\"30.\" cg=\"62.\"/>"), saved.constData());
+    QCOMPARE(editor.dialogs.unscripted(), 0);
 }
 
 void TestCurveGraphs::titlesNameTheMotorInAnyScript()

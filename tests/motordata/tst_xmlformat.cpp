@@ -190,7 +190,12 @@ private slots:
     void derivedValuesTheFileLacksComeFromTheCurve_data();
     void derivedValuesTheFileLacksComeFromTheCurve();
     void curveThatBeginsAfterTheOriginKeepsItsFirstSegment();
+    void automaticCurvesOfPointsWithoutMassesAndCGs_data();
+    void automaticCurvesOfPointsWithoutMassesAndCGs();
+    void motorReadWithoutMassesSavesAndReopensTheSame();
     void badNumberKeepsDefaultWithoutError();
+    void pointWithoutTimeOrThrustLeavesTheCurve_data();
+    void pointWithoutTimeOrThrustLeavesTheCurve();
     void unknownAttributeIsRecordedAndSkipped();
     void unknownChildren_data();
     void unknownChildren();
@@ -439,6 +444,151 @@ void TestXmlFormat::curveThatBeginsAfterTheOriginKeepsItsFirstSegment()
     QVERIFY(qAbs(read.GetSpecificImpulse() - 64.75 / 0.04 / 9.80665) < 1e-9);
 }
 
+// The G64 of the RASP line "G64 29 124 4-7-10 0.06 0.115 AeroTech" with the curve (0, 0), (0.1, 40),
+// (0.5, 100), (1.1, 0); its XML form gets the curve's points as given, in point elements.
+QByteArray g64Motor(const QByteArray& attributes, const QByteArray& points)
+{
+    return "<engine-database>\n<engine-list>\n<engine mfg=\"AeroTech\" code=\"G64\" dia=\"29\" len=\"124\""
+           " delays=\"4,7,10\" propWt=\"60\" initWt=\"115\" "
+        + attributes + ">\n<data>\n" + points + "</data>\n</engine>\n</engine-list>\n</engine-database>\n";
+}
+
+QByteArray g64Points(const QByteArray& masses = QByteArray(), const QByteArray& cgs = QByteArray())
+{
+    const char* const times[] = {"0", "0.1", "0.5", "1.1"};
+    const char* const thrusts[] = {"0", "40", "100", "0"};
+    const QList<QByteArray> m = masses.split(' ');
+    const QList<QByteArray> cg = cgs.split(' ');
+    QByteArray text;
+    for (int i = 0; i < 4; ++i) {
+        text += QByteArray("<eng-data t=\"") + times[i] + "\" f=\"" + thrusts[i] + "\"";
+        if (!masses.isEmpty())
+            text += " m=\"" + m.value(i) + "\"";
+        if (!cgs.isEmpty())
+            text += " cg=\"" + cg.value(i) + "\"";
+        text += "/>\n";
+    }
+    return text;
+}
+
+// Points without masses or CGs get the automatic curves whose switch is on, as a RASP read makes
+// them; masses and CGs that points carry stay the file's, and a switch that is off keeps zeros.
+void TestXmlFormat::automaticCurvesOfPointsWithoutMassesAndCGs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVector<double>>("masses");
+    QTest::addColumn<QVector<double>>("cgs");
+
+    const QVector<double> automaticMasses{60, 58, 30, 0};
+    const QVector<double> automaticCGs{62, 62, 62, 62};
+    const QVector<double> zeros{0, 0, 0, 0};
+    QTest::newRow("switches on") << g64Motor("auto-calc-mass=\"1\" auto-calc-cg=\"1\"", g64Points())
+                                 << automaticMasses << automaticCGs;
+    QTest::newRow("no switches, both on") << g64Motor("", g64Points()) << automaticMasses << automaticCGs;
+    // A switch that comes after the curve counts as well.
+    QTest::newRow("switch off as a child element after the curve")
+        << QByteArray(g64Motor("", g64Points())).replace("</data>\n", "</data>\n<auto-calc-mass>0</auto-calc-mass>\n")
+        << zeros << automaticCGs;
+    QTest::newRow("switches off") << g64Motor("auto-calc-mass=\"0\" auto-calc-cg=\"0\"", g64Points())
+                                  << zeros << zeros;
+    QTest::newRow("mass switch off") << g64Motor("auto-calc-mass=\"0\"", g64Points()) << zeros << automaticCGs;
+    QTest::newRow("CG switch off") << g64Motor("auto-calc-cg=\"0\"", g64Points()) << automaticMasses << zeros;
+    QTest::newRow("masses held, switch on") << g64Motor("", g64Points("9 8 7 6"))
+                                            << QVector<double>{9, 8, 7, 6} << automaticCGs;
+    QTest::newRow("CGs held, switch on") << g64Motor("", g64Points(QByteArray(), "50 51 52 53"))
+                                         << automaticMasses << QVector<double>{50, 51, 52, 53};
+    // As this program writes them: zeros that points carry are values of the file.
+    QTest::newRow("zeros held, switches on") << g64Motor("", g64Points("0. 0. 0. 0.", "0. 0. 0. 0."))
+                                             << zeros << zeros;
+    QTest::newRow("masses held, switch off")
+        << g64Motor("auto-calc-mass=\"0\" auto-calc-cg=\"0\"", g64Points("9 8 7 6", "50 51 52 53"))
+        << QVector<double>{9, 8, 7, 6} << QVector<double>{50, 51, 52, 53};
+    // One point that carries a mass makes the masses the file's; the others hold 0.
+    QTest::newRow("one point holds a mass")
+        << g64Motor("", QByteArray(g64Points()).replace("t=\"0.5\" f=\"100\"", "t=\"0.5\" f=\"100\" m=\"25\""))
+        << QVector<double>{0, 0, 25, 0} << automaticCGs;
+    QTest::newRow("mass as a child element")
+        << g64Motor("", QByteArray(g64Points()).replace("<eng-data t=\"1.1\" f=\"0\"/>",
+                                                        "<eng-data t=\"1.1\" f=\"0\"><m>1</m></eng-data>"))
+        << QVector<double>{0, 0, 0, 1} << automaticCGs;
+    // A point left out of the curve holds nothing of it.
+    QTest::newRow("mass only on a point that is left out")
+        << g64Motor("", QByteArray(g64Points()).replace("<eng-data t=\"1.1\"", "<eng-data t=\"x\" f=\"5\" m=\"9\" cg=\"9\"/>\n<eng-data t=\"1.1\""))
+        << automaticMasses << automaticCGs;
+}
+
+void TestXmlFormat::automaticCurvesOfPointsWithoutMassesAndCGs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVector<double>, masses);
+    QFETCH(QVector<double>, cgs);
+
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, text), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetSkippedContent().isEmpty(), !text.contains("t=\"x\""));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetData().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const CEngineDataPoint* point = read.GetData(static_cast<unsigned long>(i));
+        QVERIFY2(qAbs(point->GetMass(2) - masses.at(i)) < 1e-9, qPrintable(QString::number(point->GetMass(2))));
+        QCOMPARE(point->GetCG(1), cgs.at(i));
+    }
+    // The derived values come from the curve as before: 60 Ns from 60 g of propellant.
+    QCOMPARE(read.GetTotalImpulse(0), 60.0);
+    QVERIFY(qAbs(read.GetSpecificImpulse() - 60.0 / 0.06 / 9.80665) < 1e-9);
+}
+
+// The motor reads as its RASP form does, and a save writes the automatic curves, which read back
+// as they were, with nothing to tell.
+void TestXmlFormat::motorReadWithoutMassesSavesAndReopensTheSame()
+{
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, g64Motor("", g64Points())), qPrintable(database.GetLastError()));
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+
+    QByteArray rasp = "G64 29 124 4-7-10 0.06 0.115 AeroTech\n 0.1 40\n 0.5 100\n 1.1 0\n";
+    QBuffer raspBuffer(&rasp);
+    CEngineDatabase fromRasp;
+    fromRasp.SetDatabaseName("motors.eng");
+    QVERIFY2(fromRasp.ReadDevice(raspBuffer, false), qPrintable(fromRasp.GetLastError()));
+    CEngine raspMotor;
+    QVERIFY(fromRasp.GetEngine(0, raspMotor));
+    QCOMPARE(read.GetData().size(), raspMotor.GetData().size());
+    for (int i = 0; i < read.GetData().size(); ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        QVERIFY(read.GetData(n)->IsIdentical(*raspMotor.GetData(n)));
+    }
+
+    QTemporaryDir dir;
+    const QByteArray fileName = dir.filePath(QStringLiteral("g64.vxe")).toUtf8();
+    database.SetDatabaseName(fileName.constData());
+    QVERIFY2(database.SaveAllEngines(), qPrintable(database.GetLastError()));
+    QFile saved(QString::fromUtf8(fileName));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    QVERIFY2(bytes.contains("<eng-data  t=\"0.1\" f=\"40.\" m=\"58.\" cg=\"62.\"/>"), bytes.constData());
+
+    CEngineDatabase back(fileName.constData());
+    QVERIFY2(back.ReadCurrentFile(false), qPrintable(back.GetLastError()));
+    QCOMPARE(back.GetSkippedContent(), QString());
+    CEngine reread;
+    QVERIFY(back.GetEngine(0, reread));
+    QCOMPARE(reread.GetData().size(), read.GetData().size());
+    for (int i = 0; i < read.GetData().size(); ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        QVERIFY(reread.GetData(n)->IsIdentical(*read.GetData(n)));
+    }
+    QVERIFY(reread.GetAutoCalcMass());
+    QVERIFY(reread.GetAutoCalcCG());
+    // Saved again, the file does not change.
+    QVERIFY2(back.SaveAllEngines(), qPrintable(back.GetLastError()));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), bytes);
+}
+
 void TestXmlFormat::badNumberKeepsDefaultWithoutError()
 {
     QByteArray text = wrappedMotor("");
@@ -450,6 +600,86 @@ void TestXmlFormat::badNumberKeepsDefaultWithoutError()
     CEngine read;
     QVERIFY(database.GetEngine(0, read));
     QCOMPARE(read.GetDiameter(1), 0.0);
+}
+
+// A point whose time or thrust is no number is told as not read and is not part of the curve: in
+// its place a point at 0 s would run the curve back in time, one at 0 N would end the burn early.
+// Other values of a point that do not convert leave that value at 0, as before.
+void TestXmlFormat::pointWithoutTimeOrThrustLeavesTheCurve_data()
+{
+    // The third point of (0, 0), (0.192, 14.09), <point>, (1.86, 0), on line 7.
+    QTest::addColumn<QByteArray>("point");
+    QTest::addColumn<QString>("skipped");
+    // (time, thrust) of every point read, in order
+    QTest::addColumn<QVector<QPointF>>("curve");
+
+    const QVector<QPointF> without{{0, 0}, {0.192, 14.09}, {1.86, 0}};
+    QTest::newRow("time that is no number")
+        << QByteArray("<eng-data t=\"half\" f=\"4.5\"/>")
+        << "Line 7: the value \"half\" of \"t\" in \"eng-data\"." << without;
+    QTest::newRow("thrust that is no number")
+        << QByteArray("<eng-data t=\"0.5\" f=\"abc\"/>")
+        << "Line 7: the value \"abc\" of \"f\" in \"eng-data\"." << without;
+    QTest::newRow("neither is a number")
+        << QByteArray("<eng-data t=\"?\" f=\"?\" m=\"1.\" cg=\"2.\"/>")
+        << "Line 7: the value \"?\" of \"t\" in \"eng-data\" (and 1 more)." << without;
+    QTest::newRow("empty time")
+        << QByteArray("<eng-data t=\"\" f=\"4.5\"/>")
+        << "Line 7: the value \"\" of \"t\" in \"eng-data\"." << without;
+    QTest::newRow("thrust as a child element")
+        << QByteArray("<eng-data t=\"0.5\"><f>strong</f></eng-data>")
+        << "Line 7: the value \"strong\" of \"f\" in \"eng-data\"." << without;
+    // The point holds the time of the child; only the attribute's text is lost.
+    QTest::newRow("time that a later child gives")
+        << QByteArray("<eng-data t=\"half\" f=\"4.5\"><t>0.5</t></eng-data>")
+        << "Line 7: the value \"half\" of \"t\" in \"eng-data\"."
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0.5, 4.5}, {1.86, 0}};
+    QTest::newRow("mass that is no number")
+        << QByteArray("<eng-data t=\"0.5\" f=\"4.5\" m=\"n/a\"/>")
+        << "Line 7: the value \"n/a\" of \"m\" in \"eng-data\"."
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0.5, 4.5}, {1.86, 0}};
+    // Values a file leaves out keep their defaults, as for every element.
+    QTest::newRow("neither time nor thrust")
+        << QByteArray("<eng-data/>") << QString()
+        << QVector<QPointF>{{0, 0}, {0.192, 14.09}, {0, 0}, {1.86, 0}};
+}
+
+void TestXmlFormat::pointWithoutTimeOrThrustLeavesTheCurve()
+{
+    QFETCH(QByteArray, point);
+    QFETCH(QString, skipped);
+    QFETCH(QVector<QPointF>, curve);
+
+    const QByteArray text = "<engine-database>\n<engine-list>\n<engine code=\"C6\">\n<data>\n"
+                            "<eng-data t=\"0.\" f=\"0.\"/>\n<eng-data t=\"0.192\" f=\"14.09\"/>\n"
+                            + point + "\n<eng-data t=\"1.86\" f=\"0.\"/>\n</data>\n</engine>\n</engine-list>\n"
+                                      "</engine-database>\n";
+    CEngineDatabase database;
+    QVERIFY2(readAsFile(database, text), qPrintable(database.GetLastError()));
+    QCOMPARE(database.GetSkippedContent(), skipped);
+    CEngine read;
+    QVERIFY(database.GetEngine(0, read));
+    QCOMPARE(read.GetData().size(), curve.size());
+    for (int i = 0; i < curve.size(); ++i) {
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetTime(), curve.at(i).x());
+        QCOMPARE(read.GetData(static_cast<unsigned long>(i))->GetThrust(0), curve.at(i).y());
+    }
+    // The impulse comes from the curve read, with no step back in time.
+    if (curve.size() == 3)
+        QVERIFY(qAbs(read.GetTotalImpulse(0) - 1.86 * 14.09 * 0.5) < 1e-9);
+    // A save writes the curve the motor holds, so the file reads back as it was read.
+    const QByteArray saved = writeToBytes(database);
+    QCOMPARE(saved.count("<eng-data"), curve.size());
+    CEngineDatabase back;
+    QVERIFY2(readAsFile(back, saved), qPrintable(back.GetLastError()));
+    QCOMPARE(back.GetSkippedContent(), QString());
+    CEngine reread;
+    QVERIFY(back.GetEngine(0, reread));
+    QCOMPARE(reread.GetData().size(), curve.size());
+    for (int i = 0; i < curve.size(); ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        QVERIFY(reread.GetData(n)->IsIdentical(*read.GetData(n)));
+    }
 }
 
 void TestXmlFormat::unknownAttributeIsRecordedAndSkipped()
