@@ -30,17 +30,18 @@ bool CEngineDataPoint_ParseState::ProcessContent(const QString& name, const QStr
 {
     if (!m_pPoint)
         return true;
-    double unused = 0.0;
+    bool taken = true;
+    const bool known = ElementParseOps::ProcessContent<CEngineDataPoint>(
+        *m_pPoint, m_ElementName, "CEngineDataPoint", m_pParseManager, name, text, nullptr, &taken);
     if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[0]))
-        m_bTimeUnread = !ElementText::ParseReal(text, unused);
+        m_bTimeUnread = !taken;
     else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[1]))
-        m_bThrustUnread = !ElementText::ParseReal(text, unused);
+        m_bThrustUnread = !taken;
     else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[2]))
         m_bCarriesMass = true;
     else if (name == QLatin1String(CEngineDataPoint::m_CEngineDataPoint_ElementNames[3]))
         m_bCarriesCG = true;
-    return ElementParseOps::ProcessContent(*m_pPoint, m_ElementName, "CEngineDataPoint",
-                                           m_pParseManager, name, text);
+    return known;
 }
 
 bool CEngineDataPoint_ParseState::EndElement(const QString&)

@@ -58,11 +58,12 @@ bool CanHandleElement(const T& object, const QString& child)
 // value that does not convert, text where the table has no content) is told to the motor-file
 // manager, since a save would not write it back. So is a value taken into an element that is never
 // written (ELEMENT_NOT_WRITTEN), when holdsDefault is given and says that the member no longer
-// holds its default: a save drops it, while a default it leaves out reads back the same.
+// holds its default: a save drops it, while a default it leaves out reads back the same. taken,
+// when given, learns whether a value for an element of the table converted.
 template <class T>
 bool ProcessContent(T& object, const QString& ownElementName, const char* className,
                     ZelXml_ParseManager_Base* manager, const QString& name, const QString& text,
-                    bool (T::*holdsDefault)(int) const = nullptr)
+                    bool (T::*holdsDefault)(int) const = nullptr, bool* taken = nullptr)
 {
     if (name == ownElementName) {
         CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager);
@@ -94,7 +95,10 @@ bool ProcessContent(T& object, const QString& ownElementName, const char* classN
     // A value that does not convert keeps the member as SetElement leaves it, without an error:
     // files of other programs hold such values, and the rest of the motor is still worth having.
     CEngineDatabase_ParseManager* reader = CEngineDatabase_ParseManager::Of(manager);
-    if (!object.ReadElement(index, text)) {
+    const bool read = object.ReadElement(index, text);
+    if (taken)
+        *taken = read;
+    if (!read) {
         if (reader) {
             if (object.GetElementType(index) == ELEMENT_COLLECTION)
                 reader->SkipAttribute(name, ownElementName);
