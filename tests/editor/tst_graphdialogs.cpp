@@ -94,6 +94,8 @@ private slots:
     void automaticStepIsStoredAsMinusOne();
     void axisValueNotTakenIsRefusedInSight_data();
     void axisValueNotTakenIsRefusedInSight();
+    void takenStepOutlivesALaterRefusal_data();
+    void takenStepOutlivesALaterRefusal();
     void axisSettingsCountAsAChangeOfTheFile();
     void unitsChosenInTheDialogRedrawTheGraphs();
     void colourChangePreviewsAndIsSaved();
@@ -578,6 +580,78 @@ void TestGraphDialogs::axisValueNotTakenIsRefusedInSight()
                                      : QStringLiteral("Maximum number of graph divisions")),
              qPrintable(told.text));
     QVERIFY2(told.text.contains(shown.at(0)), qPrintable(told.text));
+}
+
+void TestGraphDialogs::takenStepOutlivesALaterRefusal_data()
+{
+    QTest::addColumn<QString>("ending"); // how the dialog is closed after the refusal
+    QTest::addColumn<double>("stored");  // the motor's time step afterwards
+
+    // The fixture's fifth motor has a time step of 0.1 s.
+    QTest::newRow("OK") << "ok" << 0.25;
+    QTest::newRow("Cancel") << "cancel" << 0.1;
+    QTest::newRow("Escape") << "escape" << 0.1;
+    QTest::newRow("window closed") << "close" << 0.1;
+}
+
+// Must pass: a step the field took (typed, then Tab) is what a later refused text puts back; OK
+// then stores it and a save writes it, while every other way out of the dialog keeps the motor's.
+void TestGraphDialogs::takenStepOutlivesALaterRefusal()
+{
+    QFETCH(QString, ending);
+    QFETCH(double, stored);
+
+    EditorHarness editor;
+    QString path = editor.motorFile(QStringLiteral("dialogs.vxe"), EditorHarness::readFile(kFixture));
+    QVERIFY(editor.controller->FileRead(path));
+    QVERIFY(editor.controller->SelectEngineByDatabaseIndex(4));
+
+    QString shownAfterRefusal;
+    editor.dialogs.answerForm([&](QDialog* dialog) {
+        Ui::GraphPropertiesDialog_gui& ui = qobject_cast<GraphPropertiesDialog*>(dialog)->ui;
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QLineEdit* edit = ui.timeStepEdit;
+        for (const char* typed : { "0.25", "1e400" }) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, QLatin1String(typed));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        ui.OKButton->click();
+        shownAfterRefusal = edit->text();
+        if (dialog->result() == QDialog::Accepted)
+            return dialog->result();
+        if (ending == QLatin1String("ok"))
+            ui.OKButton->click();
+        else if (ending == QLatin1String("cancel"))
+            ui.cancelButton->click();
+        else if (ending == QLatin1String("escape"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        return dialog->result();
+    });
+    editor.controller->setGraphDisplayProperties();
+
+    QCOMPARE(shownAfterRefusal, QStringLiteral("0.25"));
+    QCOMPARE(editor.dialogs.count(QStringLiteral("information")), 1);
+    for (const DialogCall& call : editor.dialogs.calls()) {
+        if (call.kind == QLatin1String("information"))
+            QVERIFY2(call.text.endsWith(QStringLiteral("\"1e400\" was not taken. It stays 0.25.")),
+                     qPrintable(call.text));
+    }
+    QCOMPARE(editor.controller->workingEngine()->GetTimeStepSize(), stored);
+    QCOMPARE(editor.controller->isModified(), ending == QLatin1String("ok"));
+
+    // What OK took is what the file gets and gives back.
+    QVERIFY(editor.controller->FileSave());
+    EditorHarness reopened;
+    QVERIFY(reopened.controller->FileRead(path));
+    QVERIFY(reopened.controller->SelectEngineByDatabaseIndex(4));
+    QCOMPARE(reopened.controller->workingEngine()->GetTimeStepSize(), stored);
+    QCOMPARE(reopened.dialogs.calls().size(), 0);
 }
 
 void TestGraphDialogs::axisSettingsCountAsAChangeOfTheFile()
