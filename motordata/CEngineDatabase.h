@@ -104,6 +104,9 @@ public:
     // the element table: it is neither copied nor compared.
     const QString& GetSkippedContent() const { return m_SkippedContent; }
     void SetSkippedContent(const QString& text) { m_SkippedContent = text; }
+    // A text of the file as the skipped-content text quotes it: on one line and not longer than a
+    // few words.
+    static QString ShortQuote(const QString& text);
 
     static const char* m_CEngineDatabase_ElementName;
     static const char* const m_CEngineDatabase_ElementNames[];

@@ -419,6 +419,15 @@ bool CEngineDatabase::ParseData(double& value)
     return TokenToDouble(value);
 }
 
+QString CEngineDatabase::ShortQuote(const QString& text)
+{
+    const int kMaxLength = 30;
+    const QString line = text.simplified();
+    if (line.size() <= kMaxLength)
+        return line;
+    return line.left(kMaxLength - 3) + QStringLiteral("...");
+}
+
 // The current line as an error message quotes it. Lines are read whole, however long; a message
 // shows the first MaxLineLength characters of a longer one, so that it stays readable.
 QString CEngineDatabase::QuotedLine() const

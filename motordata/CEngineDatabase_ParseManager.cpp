@@ -82,16 +82,6 @@ int lineEndsBefore(const QString& text, bool onlyLeadingWhiteSpace)
     return lines;
 }
 
-// A text for a message: on one line and not longer than a few words.
-QString shortText(const QString& text)
-{
-    const int kMaxLength = 30;
-    const QString line = text.simplified();
-    if (line.size() <= kMaxLength)
-        return line;
-    return line.left(kMaxLength - 3) + QStringLiteral("...");
-}
-
 } // namespace
 
 CEngineDatabase_ParseManager::CEngineDatabase_ParseManager(CEngineDatabase* database)
@@ -195,7 +185,7 @@ bool CEngineDatabase_ParseManager::comment(const QString& text)
     if (!insideSkippedElement()) {
         // The reader reports a comment at its end.
         const int line = m_pLocator ? m_pLocator->lineNumber() - lineEndsBefore(text, false) : m_nLastLine;
-        skip(line, [&] { return tr("the comment \"%1\"").arg(shortText(text)); });
+        skip(line, [&] { return tr("the comment \"%1\"").arg(CEngineDatabase::ShortQuote(text)); });
     }
     eventDone();
     return true;
@@ -273,13 +263,16 @@ void CEngineDatabase_ParseManager::SkipValue(const QString& name, const QString&
                                              const QString& element)
 {
     skip(eventLine(), [&] {
-        return tr("the value \"%1\" of \"%2\" in \"%3\"").arg(shortText(value), name, element);
+        return tr("the value \"%1\" of \"%2\" in \"%3\"")
+            .arg(CEngineDatabase::ShortQuote(value), name, element);
     });
 }
 
 void CEngineDatabase_ParseManager::SkipText(const QString& element, const QString& text)
 {
-    skip(eventLine(), [&] { return tr("the text \"%1\" in \"%2\"").arg(shortText(text), element); });
+    skip(eventLine(), [&] {
+        return tr("the text \"%1\" in \"%2\"").arg(CEngineDatabase::ShortQuote(text), element);
+    });
 }
 
 QString CEngineDatabase_ParseManager::SkippedContent() const

@@ -406,11 +406,7 @@ QString CEngineDatabase::TextsAfterCurvesStatement() const
 {
     if (m_nTextsAfterCurves == 0)
         return QString();
-    // On one line and not longer than a few words.
-    const int kMaxQuoted = 30;
-    QString text = m_FirstTextAfterCurve.simplified();
-    if (text.size() > kMaxQuoted)
-        text = text.left(kMaxQuoted - 3) + QStringLiteral("...");
+    const QString text = ShortQuote(m_FirstTextAfterCurve);
     const QString line = QString::number(m_nFirstTextAfterCurveLine);
     return m_nTextsAfterCurves == 1
         ? tr("Line %1: the text \"%2\" after the end of the thrust curve of %3.")

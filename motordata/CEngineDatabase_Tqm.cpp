@@ -69,16 +69,6 @@ QString tqmFieldName(int record)
     }
 }
 
-// A record's value as a statement quotes it: on one line and not longer than a few words.
-QString quotedValue(const QString& value)
-{
-    const int kMaxQuoted = 30;
-    QString text = value.simplified();
-    if (text.size() > kMaxQuoted)
-        text = text.left(kMaxQuoted - 3) + QStringLiteral("...");
-    return text;
-}
-
 // A motor as a statement names it.
 QString tqmEngineName(const QString& code)
 {
@@ -92,7 +82,7 @@ void CEngineDatabase::TQMNote::add(int atLine, const QString& value, const QStri
     if (count++ > 0)
         return;
     line = atLine;
-    text = quotedValue(value);
+    text = ShortQuote(value);
     what = about;
 }
 
